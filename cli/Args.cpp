@@ -1,0 +1,103 @@
+#include "cli/Args.h"
+
+#include <charconv>
+#include <filesystem>
+#include <unistd.h>
+
+namespace ov::cli {
+
+bool Args::Flag(std::string_view name) {
+    for (auto it = args_.begin(); it != args_.end(); ++it) {
+        if (*it == name) {
+            args_.erase(it);
+            return true;
+        }
+        if (*it == "--") break;
+    }
+    return false;
+}
+
+std::optional<std::string> Args::Option(std::string_view name) {
+    for (auto it = args_.begin(); it != args_.end(); ++it) {
+        if (*it == "--") break;
+        if (*it == name) {
+            if (it + 1 == args_.end()) {
+                Fail(std::string(name) + " needs a value");
+                args_.erase(it);
+                return std::nullopt;
+            }
+            std::string value = *(it + 1);
+            args_.erase(it, it + 2);
+            return value;
+        }
+        if (it->size() > name.size() && it->compare(0, name.size(), name) == 0 &&
+            (*it)[name.size()] == '=') {
+            std::string value = it->substr(name.size() + 1);
+            args_.erase(it);
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> Args::Rest() {
+    std::vector<std::string> rest;
+    bool literal = false;
+    for (const std::string& a : args_) {
+        if (!literal && a == "--") {
+            literal = true;
+            continue;
+        }
+        if (!literal && a.size() > 2 && a.compare(0, 2, "--") == 0) {
+            Fail("unknown option " + a);
+            continue;
+        }
+        rest.push_back(a);
+    }
+    return rest;
+}
+
+std::optional<LanguageCode> ParseLanguage(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    int code = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), code);
+    if (ec == std::errc() && end == text.data() + text.size()) {
+        if (code < 0 || code > kLastLanguage) return std::nullopt;
+        return static_cast<LanguageCode>(code);
+    }
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    // ISO 639-1 codes that differ from the program's own two-letter prefixes.
+    if (lower == "pt" || lower.rfind("pt-", 0) == 0) return kPortuguese;
+    if (lower == "nb" || lower == "nn") return kNorwegian;
+    LanguageCode code2 = LanguageFromName(text);
+    if (code2 == kNeutral) return std::nullopt;
+    return code2;
+}
+
+std::optional<PairArg> ParsePair(std::string_view text) {
+    std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    auto search = ParseLanguage(text.substr(0, dash));
+    std::string_view targetText = text.substr(dash + 1);
+    if (!search || *search == kNeutral) return std::nullopt;
+    std::string lower(targetText);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    if (lower == "thesaurus" || lower == "th") return PairArg{*search, kNeutral};
+    auto target = ParseLanguage(targetText);
+    if (!target || *target == kNeutral) return std::nullopt;
+    return PairArg{*search, *target};
+}
+
+std::string ProgramDir() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return ".";
+    return exe.parent_path().string();
+}
+
+std::string DefaultDictionaryDir() { return ProgramDir() + "/dictionaries"; }
+
+} // namespace ov::cli

@@ -1,0 +1,417 @@
+#include "engine/Text.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+namespace ov {
+
+namespace {
+
+constexpr std::array<unsigned char, 256> MakeFoldTable() {
+    std::array<unsigned char, 256> t{};
+    for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
+    auto range = [&t](int from, int to, unsigned char value) {
+        for (int i = from; i <= to; ++i) t[i] = value;
+    };
+    t[0x8A] = 'S';
+    t[0x8C] = 'O';
+    t[0x9A] = 's';
+    t[0x9C] = 'o';
+    t[0x9F] = 'Y';
+    range(0xC0, 0xC6, 'A');
+    t[0xC7] = 'C';
+    range(0xC8, 0xCB, 'E');
+    range(0xCC, 0xCF, 'I');
+    t[0xD1] = 'N';
+    range(0xD2, 0xD6, 'O');
+    range(0xD9, 0xDC, 'U');
+    t[0xDD] = 'Y';
+    range(0xE0, 0xE6, 'a');
+    t[0xE7] = 'c';
+    range(0xE8, 0xEB, 'e');
+    range(0xEC, 0xEF, 'i');
+    t[0xF1] = 'n';
+    range(0xF2, 0xF6, 'o');
+    range(0xF9, 0xFC, 'u');
+    t[0xFD] = 'y';
+    t[0xFF] = 'y';
+    return t;
+}
+
+constexpr std::array<unsigned char, 256> MakeLowerTable() {
+    std::array<unsigned char, 256> t{};
+    for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
+    for (int i = 'A'; i <= 'Z'; ++i) t[i] = static_cast<unsigned char>(i + 32);
+    for (int i = 0xC0; i <= 0xDE; ++i) t[i] = static_cast<unsigned char>(i + 32);
+    t[0x8A] = 0x9A;
+    t[0x8C] = 0x9C;
+    t[0x9F] = 0xFF;
+    return t;
+}
+
+constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
+constexpr std::array<unsigned char, 256> kLower = MakeLowerTable();
+
+constexpr std::array<unsigned char, 256> MakeFoldLowerTable() {
+    std::array<unsigned char, 256> t{};
+    for (int i = 0; i < 256; ++i) t[i] = kLower[kFold[i]];
+    return t;
+}
+constexpr std::array<unsigned char, 256> kFoldLower = MakeFoldLowerTable();
+
+// Dictionary order: punctuation, then each letter as a á à â ä ã å æ A Á À ..., then digits,
+// then the remaining symbols. Row = high hex digit of the byte.
+constexpr std::array<unsigned char, 256> kWeight = {
+    //  0    1    2    3    4    5    6    7    8    9    A    B    C    D    E    F
+    0,   224, 210, 3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  // 00
+    16,  17,  18,  19,  20,  21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  // 10
+    32,  33,  34,  35,  36,  37,  38,  39,  40,  41,  42,  43,  44,  45,  46,  47,  // 20
+    181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 48,  49,  50,  51,  52,  53,  // 30
+    54,  73,  82,  85,  88,  94,  100, 102, 104, 110, 116, 118, 120, 122, 125, 135, // 40
+    144, 146, 148, 151, 154, 160, 166, 168, 170, 174, 179, 55,  56,  57,  58,  59,  // 50
+    60,  65,  81,  83,  87,  89,  99,  101, 103, 105, 115, 117, 119, 121, 123, 127, // 60
+    143, 145, 147, 149, 153, 155, 165, 167, 169, 171, 177, 61,  62,  63,  64,  191, // 70
+    192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 152, 202, 141, 203, 180, 204, // 80
+    205, 206, 207, 208, 209, 2,   211, 212, 213, 214, 150, 215, 133, 216, 178, 176, // 90
+    217, 218, 219, 220, 221, 222, 223, 1,   225, 226, 227, 228, 229, 230, 231, 232, // A0
+    233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245, 246, 247, 248, // B0
+    75,  74,  76,  78,  77,  79,  80,  86,  96,  95,  97,  98,  112, 111, 113, 114, // C0
+    249, 126, 137, 136, 138, 140, 139, 250, 142, 162, 161, 163, 164, 175, 251, 252, // D0
+    67,  66,  68,  70,  69,  71,  72,  84,  91,  90,  92,  93,  107, 106, 108, 109, // E0
+    253, 124, 129, 128, 130, 132, 131, 254, 134, 157, 156, 158, 159, 172, 255, 173, // F0
+};
+
+constexpr bool IsPermutation(const std::array<unsigned char, 256>& t) {
+    std::array<bool, 256> seen{};
+    for (unsigned char w : t) {
+        if (seen[w]) return false;
+        seen[w] = true;
+    }
+    return true;
+}
+static_assert(IsPermutation(kWeight), "collation weights must be a permutation of 0-255");
+
+inline unsigned char U(char c) { return static_cast<unsigned char>(c); }
+
+// Reads a leading digit run as a 16-bit (wrapping) number.
+std::uint16_t ReadNumber(const char*& p) {
+    std::uint16_t n = 0;
+    while (IsDigitChar(U(*p))) {
+        n = static_cast<std::uint16_t>(n * 10 + (*p - '0'));
+        ++p;
+    }
+    return n;
+}
+
+template <typename Map>
+int Compare(const char* a, const char* b, Map map) {
+    if (!a) return b ? -1 : 0;
+    if (!b) return 1;
+    if (IsDigitChar(U(*a)) && IsDigitChar(U(*b))) {
+        std::uint16_t na = ReadNumber(a);
+        std::uint16_t nb = ReadNumber(b);
+        if (na != nb) return na < nb ? -1 : 1;
+    }
+    unsigned char ca = map(U(*a));
+    unsigned char cb = map(U(*b));
+    while (ca != 0 && ca == cb) {
+        ++a;
+        ++b;
+        ca = map(U(*a));
+        cb = map(U(*b));
+    }
+    return int(kWeight[ca]) - int(kWeight[cb]);
+}
+
+// Walks phrase and text together from the text's start; white-space runs match each other.
+template <typename Map>
+bool MatchesAt(const char* phrase, const char* text, Map map) {
+    const char* p = phrase;
+    const char* t = text;
+    for (;;) {
+        if (*p == 0) return true;
+        if (*t == 0) return false;
+        if (IsSpaceChar(U(*p)) && IsSpaceChar(U(*t))) {
+            while (IsSpaceChar(U(*p))) ++p;
+            while (IsSpaceChar(U(*t))) ++t;
+            continue;
+        }
+        if (map(U(*p)) != map(U(*t))) return false;
+        ++p;
+        ++t;
+    }
+}
+
+template <typename Map>
+std::uint16_t Find(const char* phrase, const char* text, Map map) {
+    if (!phrase || !text) return kNotFound;
+    if (*phrase == 0) return 0;
+    for (std::size_t start = 0; text[start] != 0 && start < kNotFound; ++start)
+        if (MatchesAt(phrase, text + start, map)) return static_cast<std::uint16_t>(start);
+    return kNotFound;
+}
+
+auto Identity = [](unsigned char c) { return c; };
+auto Folded = [](unsigned char c) { return kFoldLower[c]; };
+
+struct StopWord {
+    LanguageCode language;
+    const char* word;
+};
+
+// Windows-1252 bytes: \xE0 = à, \xEA = ê, \xE8 = è.
+constexpr StopWord kStopWords[] = {
+    {kEnglish, "a"}, {kEnglish, "an"}, {kEnglish, "the"}, {kEnglish, "of"},
+    {kEnglish, "for"}, {kEnglish, "with"}, {kEnglish, "this"}, {kEnglish, "these"},
+    {kEnglish, "in"}, {kEnglish, "that"}, {kEnglish, "to"}, {kEnglish, "on"},
+    {kEnglish, "sth"}, {kEnglish, "one's"}, {kEnglish, "at"}, {kEnglish, "and"},
+    {kEnglish, "be"},
+
+    {kFrench, "l"}, {kFrench, "le"}, {kFrench, "la"}, {kFrench, "les"}, {kFrench, "un"},
+    {kFrench, "une"}, {kFrench, "\xE0"}, {kFrench, "au"}, {kFrench, "aux"}, {kFrench, "se"},
+    {kFrench, "s"}, {kFrench, "en"}, {kFrench, "du"}, {kFrench, "de"}, {kFrench, "des"},
+    {kFrench, "avec"}, {kFrench, "pour"}, {kFrench, "ce"}, {kFrench, "ces"}, {kFrench, "cet"},
+    {kFrench, "cette"}, {kFrench, "qqn"}, {kFrench, "qqch"}, {kFrench, "sur"},
+    {kFrench, "dans"}, {kFrench, "\xEAtre"},
+
+    {kSpanish, "a"}, {kSpanish, "la"}, {kSpanish, "las"}, {kSpanish, "los"}, {kSpanish, "el"},
+    {kSpanish, "un"}, {kSpanish, "una"}, {kSpanish, "uno"}, {kSpanish, "no"},
+    {kSpanish, "que"}, {kSpanish, "sin"}, {kSpanish, "al"}, {kSpanish, "del"},
+    {kSpanish, "en"}, {kSpanish, "de"}, {kSpanish, "con"}, {kSpanish, "por"},
+    {kSpanish, "para"}, {kSpanish, "se"}, {kSpanish, "lo"},
+
+    {kGerman, "der"}, {kGerman, "die"}, {kGerman, "das"}, {kGerman, "den"}, {kGerman, "dem"},
+    {kGerman, "von"}, {kGerman, "mit"}, {kGerman, "diese"}, {kGerman, "dieses"},
+    {kGerman, "dieser"}, {kGerman, "dies"}, {kGerman, "zu"}, {kGerman, "nach"},
+    {kGerman, "in"}, {kGerman, "etwas"}, {kGerman, "ein"}, {kGerman, "eine"},
+    {kGerman, "eines"}, {kGerman, "etw"}, {kGerman, "einen"}, {kGerman, "einem"},
+    {kGerman, "bei"},
+
+    {kItalian, "un"}, {kItalian, "una"}, {kItalian, "l"}, {kItalian, "d"}, {kItalian, "la"},
+    {kItalian, "i"}, {kItalian, "del"}, {kItalian, "fra"}, {kItalian, "di"}, {kItalian, "ci"},
+    {kItalian, "a"}, {kItalian, "che"}, {kItalian, "non"}, {kItalian, "\xE8"},
+    {kItalian, "in"}, {kItalian, "chi"}, {kItalian, "per"}, {kItalian, "se"},
+    {kItalian, "al"}, {kItalian, "il"}, {kItalian, "ai"}, {kItalian, "con"}, {kItalian, "da"},
+    {kItalian, "qc"},
+
+    {kPortuguese, "o"}, {kPortuguese, "a"}, {kPortuguese, "os"}, {kPortuguese, "as"},
+    {kPortuguese, "um"}, {kPortuguese, "uma"}, {kPortuguese, "e"}, {kPortuguese, "de"},
+    {kPortuguese, "do"}, {kPortuguese, "da"}, {kPortuguese, "dos"}, {kPortuguese, "das"},
+    {kPortuguese, "para"}, {kPortuguese, "com"}, {kPortuguese, "em"}, {kPortuguese, "no"},
+    {kPortuguese, "na"}, {kPortuguese, "nos"}, {kPortuguese, "nas"}, {kPortuguese, "este"},
+    {kPortuguese, "esta"}, {kPortuguese, "isto"}, {kPortuguese, "estes"},
+    {kPortuguese, "estas"}, {kPortuguese, "isso"}, {kPortuguese, "esse"},
+    {kPortuguese, "esses"}, {kPortuguese, "essa"}, {kPortuguese, "essas"},
+    {kPortuguese, "aquilo"}, {kPortuguese, "aquele"}, {kPortuguese, "aquela"},
+    {kPortuguese, "aqueles"}, {kPortuguese, "aquelas"},
+};
+
+struct PartsOfSpeech {
+    const char* items[6];
+    int count;
+};
+
+// Index = language code; rank = 1 + position in the list.
+constexpr PartsOfSpeech kPartsOfSpeech[] = {
+    {{}, 0},
+    {{"v.", "n.", "adj.", "adv."}, 4},
+    {{"v.", "n.m.", "n.f.", "adj.", "adv."}, 5},
+    {{"v.", "s.m.", "s.f.", "adj.", "adv."}, 5},
+    {{"v.", "m.", "f.", "n.", "adj.", "adv."}, 6},
+    {{"v.", "s.m.", "s.f.", "agg.", "avv."}, 5},
+    {{"v.", "n.", "n.f.", "adj.", "adv."}, 5},
+    {{"v.", "n.", "n.f.", "adj.", "adv."}, 5},
+    {{"v.", "n.", "n.f.", "adj.", "adv."}, 5},
+};
+
+bool IsWordChar(unsigned char c) {
+    return IsLetterChar(c) || IsDigitChar(c) || c == '-' || IsApostrophe(c);
+}
+
+} // namespace
+
+bool IsSpaceChar(unsigned char c) {
+    return c == 8 || c == 9 || c == 10 || c == 13 || c == 32 || c == 160;
+}
+
+bool IsDigitChar(unsigned char c) { return c >= '0' && c <= '9'; }
+
+bool IsLetterChar(unsigned char c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+    if (c == 0x8A || c == 0x8C || c == 0x9A || c == 0x9C || c == 0x9F) return true;
+    return c >= 0xC0 && c != 0xD7 && c != 0xF7;
+}
+
+bool IsApostrophe(unsigned char c) { return c == '\'' || c == 0x92; }
+
+unsigned char FoldAccent(unsigned char c) { return kFold[c]; }
+unsigned char ToLowerChar(unsigned char c) { return kLower[c]; }
+unsigned char FoldChar(unsigned char c) { return kFoldLower[c]; }
+unsigned char CollationWeight(unsigned char c) { return kWeight[c]; }
+
+int CompareExact(const char* a, const char* b) { return Compare(a, b, Identity); }
+int CompareFolded(const char* a, const char* b) { return Compare(a, b, Folded); }
+
+bool IsPrefix(const char* prefix, const char* text) {
+    if (!prefix || !text) return false;
+    return std::strncmp(prefix, text, std::strlen(prefix)) == 0;
+}
+
+std::uint16_t FindFolded(const char* phrase, const char* text) { return Find(phrase, text, Folded); }
+std::uint16_t FindExact(const char* phrase, const char* text) { return Find(phrase, text, Identity); }
+
+bool BeginsWithFolded(const char* phrase, const char* text) {
+    return phrase && text && MatchesAt(phrase, text, Folded);
+}
+bool BeginsWithExact(const char* phrase, const char* text) {
+    return phrase && text && MatchesAt(phrase, text, Identity);
+}
+
+bool IsListItem(const char* item, const char* list) {
+    if (!list || !item) return true;
+    const char* p = list;
+    while (*p && !IsLetterChar(U(*p))) ++p;
+    while (*p) {
+        std::size_t i = 0;
+        while (item[i] && p[i] == item[i]) ++i;
+        if (item[i] == 0 && !IsLetterChar(U(p[i]))) return true;
+        while (*p && *p != ',') ++p;
+        if (*p == ',') ++p;
+        while (*p && !IsLetterChar(U(*p))) ++p;
+    }
+    return false;
+}
+
+int EntryMark(const char* text) {
+    if (!text) return 0;
+    for (const char* p = text; *p; ++p) {
+        if (U(*p) == 0x86) return 3;
+        if (*p == '*') return p[1] == '*' ? 2 : 1;
+    }
+    return 0;
+}
+
+int WordCount(const char* text) {
+    if (!text) return 0;
+    int count = 0;
+    bool afterSpace = true;
+    for (const char* p = text; *p; ++p) {
+        if (*p == '(') {
+            while (*p && *p != ')') ++p;
+            if (!*p) break;
+            afterSpace = false;
+            continue;
+        }
+        bool space = IsSpaceChar(U(*p));
+        if (!space && afterSpace) ++count;
+        afterSpace = space;
+    }
+    return count;
+}
+
+int PartOfSpeechRank(const char* note, LanguageCode language) {
+    if (!note || !*note) return 0;
+    if (language < 1 || language > kLastLanguage) return 1;
+    const PartsOfSpeech& list = kPartsOfSpeech[language];
+    for (int i = 0; i < list.count; ++i)
+        if (IsListItem(list.items[i], note)) return i + 1;
+    return list.count + 1;
+}
+
+const char* WordAt(const char* text, int& skipped, char* out, std::size_t capacity) {
+    const char* p = text;
+    for (;;) {
+        unsigned char c = U(*p);
+        if (c == 0 || c == '[' || c == '-' || IsLetterChar(c) || IsDigitChar(c)) break;
+        if (c == '(') {
+            while (*p && *p != ')' && *p != '[') {
+                ++p;
+                ++skipped;
+            }
+            continue;
+        }
+        ++p;
+        ++skipped;
+    }
+    if (capacity == 0) return p;
+    std::size_t n = 0;
+    while (IsWordChar(U(*p))) {
+        if (n + 1 < capacity) out[n++] = *p;
+        ++p;
+    }
+    out[n] = 0;
+    return p;
+}
+
+bool IsStopWord(const char* word, LanguageCode language) {
+    static const std::unordered_multimap<std::string_view, LanguageCode> table = [] {
+        std::unordered_multimap<std::string_view, LanguageCode> t;
+        for (const StopWord& s : kStopWords) t.emplace(s.word, s.language);
+        return t;
+    }();
+    if (!word) return false;
+    auto [first, last] = table.equal_range(std::string_view(word));
+    for (auto it = first; it != last; ++it)
+        if (it->second == language) return true;
+    return false;
+}
+
+std::vector<Keyword> ExtractKeywords(const char* text, LanguageCode language) {
+    std::vector<Keyword> kept;
+    if (!text) return kept;
+    for (int pass = 1; pass <= 2 && kept.empty(); ++pass) {
+        const char* p = text;
+        std::uint16_t number = 0;
+        bool first = true;
+        while (*p && *p != '[') {
+            char word[100];
+            int skipped = 0;
+            const char* next = WordAt(p, skipped, word, sizeof word);
+            const char* wordStart = p + skipped;
+            if (next == wordStart) { // nothing copyable here: '[' or the end
+                p = next;
+                break;
+            }
+            p = next;
+
+            std::size_t len = std::strlen(word);
+            while (len > 0 && word[len - 1] == '-') word[--len] = 0;
+            std::size_t elision = 0;
+            if (len > 0 && IsApostrophe(U(word[0])))
+                elision = 1;
+            else if (len > 1 && IsApostrophe(U(word[1])))
+                elision = 2;
+            const char* rest = word + elision;
+            std::size_t restLen = len - elision;
+
+            bool reject = restLen == 0 || rest[0] == '-';
+            if (!reject && pass == 1) reject = restLen == 1 || IsStopWord(rest, language);
+            if (!reject) {
+                Keyword k{};
+                std::size_t n = restLen < 31 ? restLen : 31;
+                std::memcpy(k.word, rest, n);
+                k.word[n] = 0;
+                bool seen = false;
+                for (const Keyword& other : kept)
+                    if (std::strcmp(other.word, k.word) == 0) seen = true;
+                if (!seen) {
+                    std::size_t offset = static_cast<std::size_t>(wordStart - text) + elision;
+                    k.offset = static_cast<std::uint16_t>(offset < kNotFound ? offset : kNotFound);
+                    k.number = number;
+                    if (kept.size() == kept.capacity()) kept.reserve(kept.size() + 64);
+                    kept.push_back(k);
+                }
+            }
+            if (pass == 2 && kept.size() == 1 && elision == 0 && *p == '.') return kept;
+
+            bool infinitiveMarker = first && language == kEnglish && std::strcmp(word, "to") == 0;
+            if (!infinitiveMarker) ++number;
+            first = false;
+        }
+    }
+    return kept;
+}
+
+} // namespace ov
