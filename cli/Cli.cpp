@@ -21,6 +21,7 @@ constexpr Command kCommands[] = {
     {"info", InfoCommand, "info MODULE.ovd..."},
     {"lookup", LookupCommand,
      "lookup [--dir DIR] --pair SEARCH-TARGET [--lines N] [--tsv] [WORD | --stdin]"},
+    {"spell", SpellCommand, "spell --lang L [--stdin] DIGITS..."},
 };
 
 void PrintUsage(std::ostream& os) {

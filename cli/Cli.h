@@ -29,5 +29,6 @@ int BuildCommand(const std::vector<std::string>& args, Io io);
 int ExportCommand(const std::vector<std::string>& args, Io io);
 int InfoCommand(const std::vector<std::string>& args, Io io);
 int LookupCommand(const std::vector<std::string>& args, Io io);
+int SpellCommand(const std::vector<std::string>& args, Io io);
 
 } // namespace ov::cli

@@ -1,12 +1,92 @@
+#include "cli/Args.h"
 #include "cli/Cli.h"
+#include "engine/LanguageModule.h"
+#include "engine/ModuleFormat.h"
 
+#include <cstdio>
 #include <ostream>
 
 namespace ov::cli {
 
-int InfoCommand(const std::vector<std::string>&, Io io) {
-    io.err << "orvanda: not built yet\n";
-    return kFailure;
+namespace {
+
+const char* Kind(const ModuleHeader& h) {
+    if (h.IsThesaurus()) return "thesaurus";
+    if (h.IsDefinitions()) return "definitions";
+    return "bilingual";
+}
+
+std::string Hex(std::uint32_t v, int width) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%0*X", width, v);
+    return buf;
+}
+
+void Describe(LanguageModule& m, std::ostream& out) {
+    const ModuleHeader& h = m.Header();
+    std::size_t records[2] = {0, 0};
+    std::size_t links = 0;
+    std::uint32_t at = h.recordsStart;
+    while (at < h.fileSize) {
+        int k = m.LinkCount(at);
+        links += static_cast<std::size_t>(k);
+        ++records[at < h.secondRecordsStart ? 0 : 1];
+        std::uint64_t next = std::uint64_t(m.TextOffset(at)) + m.TextLength(at) + 1;
+        if (next <= at) break;
+        at = static_cast<std::uint32_t>(next);
+    }
+    std::size_t headwords[2] = {0, 0};
+    for (std::uint32_t p = h.offsetA; p < h.offsetB; p += 4)
+        if (m.ItemWordOffset(p) == 0) ++headwords[0];
+    for (std::uint32_t p = h.offsetB; p < h.offsetB + 4 * h.countB; p += 4)
+        if (m.ItemWordOffset(p) == 0) ++headwords[1];
+
+    out << "  languages:      " << h.firstLanguage << " " << LanguageName(h.firstLanguage) << ", "
+        << h.secondLanguage << " " << LanguageName(h.secondLanguage) << "\n";
+    out << "  kind:           " << Kind(h) << ", " << (m.IsUserModule() ? "user module" : "maker module")
+        << "\n";
+    int version = FormatVersion(h.flags);
+    out << "  format version: " << (version >> 4) << "." << (version & 15)
+        << (NeedsFormatUpdate(h.flags) ? " (needs a format update)" : "") << "\n";
+    out << "  flag word:      " << Hex(h.flags, 8) << "\n";
+    out << "  file size:      " << h.fileSize << " bytes\n";
+    out << "  notes:          " << h.noteCount << "\n";
+    out << "  index A:        " << h.countA << " items at " << h.offsetA << " (" << headwords[0]
+        << " filed under their first word)\n";
+    out << "  index B:        " << h.countB << " items at " << h.offsetB << " (" << headwords[1]
+        << " filed under their first word)\n";
+    out << "  records:        " << records[0] << " + " << records[1] << " from " << h.recordsStart
+        << " (second language from " << h.secondRecordsStart << ")\n";
+    out << "  links:          " << links << "\n";
+    out << "  check block:    " << Hex(h.checkFirst, 4) << " " << Hex(h.checkSecond, 4) << "\n";
+}
+
+} // namespace
+
+int InfoCommand(const std::vector<std::string>& argv, Io io) {
+    Args args(argv);
+    std::vector<std::string> rest = args.Rest();
+    if (!args.Ok() || rest.empty()) {
+        io.err << "usage: orvanda info MODULE.ovd...\n";
+        return kUsage;
+    }
+    int result = kOk;
+    for (const std::string& path : rest) {
+        io.out << path << "\n";
+        ModuleHeader header;
+        std::string problem;
+        LanguageModule module;
+        if (!ReadHeader(path, header, &problem)) {
+            io.out << "  invalid: " << problem << "\n";
+            result = kFailure;
+        } else if (!module.Open(path)) {
+            io.out << "  invalid: cannot be opened\n";
+            result = kFailure;
+        } else {
+            Describe(module, io.out);
+        }
+    }
+    return result;
 }
 
 } // namespace ov::cli

@@ -1,0 +1,268 @@
+#include "engine/EntryText.h"
+
+#include "engine/LanguageModule.h"
+#include "engine/Text.h"
+
+#include <cstring>
+
+namespace ov {
+
+namespace {
+
+inline unsigned char U(char c) { return static_cast<unsigned char>(c); }
+
+class Writer {
+public:
+    Writer(std::string& out, std::size_t capacity) : out_(out), limit_(capacity ? capacity - 1 : 0) {}
+    bool Room() const { return out_.size() < limit_; }
+    void Put(char c) {
+        if (Room()) out_.push_back(c);
+    }
+
+private:
+    std::string& out_;
+    std::size_t limit_;
+};
+
+// Copies one side of a source line. In the headword part '=' ends the part.
+std::size_t ParsePart(std::string_view line, std::size_t p, bool headwordPart, std::string& text,
+                      std::string& note, std::size_t capacity) {
+    Writer w(text, capacity);
+    bool pron = false;
+    auto atStop = [&](std::size_t i) {
+        return i >= line.size() || (headwordPart && line[i] == '=');
+    };
+    while (!atStop(p)) {
+        char c = line[p];
+        if (IsSpaceChar(U(c))) {
+            while (p < line.size() && IsSpaceChar(U(line[p]))) ++p;
+            if (!atStop(p)) w.Put(' ');
+            continue;
+        }
+        if (c == '(') {
+            w.Put(c);
+            ++p;
+            while (p < line.size() && line[p] != ')' && !(headwordPart && line[p] == '=')) {
+                w.Put(line[p]);
+                ++p;
+            }
+            continue;
+        }
+        if (c == '[' && !pron) {
+            ++p;
+            std::string n;
+            while (p < line.size() && line[p] != ']' && !(headwordPart && line[p] == '=')) {
+                if (IsSpaceChar(U(line[p]))) {
+                    while (p < line.size() && IsSpaceChar(U(line[p]))) ++p;
+                    if (!n.empty()) n.push_back(' ');
+                    continue;
+                }
+                n.push_back(line[p]);
+                ++p;
+            }
+            while (!n.empty() && n.back() == ' ') n.pop_back();
+            if (n.size() > kNoteCapacity - 1) n.resize(kNoteCapacity - 1);
+            note = n;
+            if (p < line.size() && line[p] == ']') ++p;
+            while (p < line.size() && IsSpaceChar(U(line[p]))) ++p;
+            continue;
+        }
+        if (line.compare(p, 5, "PRON:") == 0) pron = true;
+        w.Put(c);
+        ++p;
+    }
+    while (!text.empty() && IsSpaceChar(U(text.back()))) text.pop_back();
+    return p;
+}
+
+bool HasPrefix(const char* text, const char* prefix) {
+    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+// A leading sense number: a digit, or '{' and a digit.
+bool SenseNumber(const char* text, unsigned long& number) {
+    const char* p = text;
+    if (*p == '{') ++p;
+    if (!IsDigitChar(U(*p))) return false;
+    number = 0;
+    while (IsDigitChar(U(*p)) && number < 100000000) number = number * 10 + unsigned(*p++ - '0');
+    return true;
+}
+
+int CompareBytes(const char* a, const char* b) {
+    if (!a) return b ? -1 : 0;
+    if (!b) return 1;
+    return std::strcmp(a, b); // strcmp compares as unsigned char
+}
+
+const char kBulletPrefix[] = {'(', '\x95', '\xA7', 0};
+
+} // namespace
+
+char ParseEntryLine(std::string_view line, ParsedLine& out, std::size_t headwordCapacity,
+                    std::size_t translationCapacity) {
+    out = ParsedLine{};
+    std::size_t p = 0;
+    while (p < line.size() && IsSpaceChar(U(line[p]))) ++p;
+    p = ParsePart(line, p, true, out.headword, out.headwordNote, headwordCapacity);
+    while (p < line.size() && line[p] != '=') ++p;
+    if (p >= line.size()) return out.separator = 0;
+    ++p;
+    out.separator = '=';
+    if (p + 1 < line.size() && (line[p] == '<' || line[p] == '>') && line[p + 1] == '=') {
+        out.separator = line[p];
+        p += 2;
+    }
+    while (p < line.size() && IsSpaceChar(U(line[p]))) ++p;
+    ParsePart(line, p, false, out.translation, out.translationNote, translationCapacity);
+    return out.separator;
+}
+
+void ApplyNoteRule(std::string& line) {
+    auto convertBack = [&line](std::ptrdiff_t from) {
+        // Turns brackets into parentheses from 'from' back to an '=' or the start;
+        // returns the position of that '=' (or -1).
+        std::ptrdiff_t i = from;
+        for (; i >= 0 && line[static_cast<std::size_t>(i)] != '='; --i) {
+            char& c = line[static_cast<std::size_t>(i)];
+            if (c == '[') c = '(';
+            else if (c == ']') c = ')';
+        }
+        return i;
+    };
+    std::size_t last = line.rfind('[');
+    if (last == std::string::npos) return;
+    std::ptrdiff_t eq = convertBack(static_cast<std::ptrdiff_t>(last) - 1);
+    if (eq < 0) return;
+    // The headword side's note: the last '[' before the '='.
+    std::size_t prev = line.rfind('[', static_cast<std::size_t>(eq));
+    if (prev == std::string::npos) return;
+    convertBack(static_cast<std::ptrdiff_t>(prev) - 1);
+}
+
+std::string EscapeSourceText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\\') out += "\\\\";
+        else out += c;
+    }
+    return out;
+}
+
+std::string UnescapeSourceText(std::string_view text) {
+    if (text.find('\\') == std::string_view::npos) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            char n = text[i + 1];
+            if (n == 'n' || n == 'r' || n == '\\') {
+                out += n == 'n' ? '\n' : n == 'r' ? '\r' : '\\';
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+bool TranslationBefore(const TranslationView& a, const TranslationView& b) {
+    if (a.language != b.language) return a.language < b.language;
+    if (!a.text || !b.text) return !a.text && b.text;
+    if (!*a.text || !*b.text) return !*a.text && *b.text;
+    for (const char* prefix : {"{PRON:}", "{FORMS:}", kBulletPrefix}) {
+        bool ha = HasPrefix(a.text, prefix), hb = HasPrefix(b.text, prefix);
+        if (ha != hb) return ha;
+    }
+    for (const char* prefix : {"{USAGE:}", "{ETYM:}"}) {
+        bool ha = HasPrefix(a.text, prefix), hb = HasPrefix(b.text, prefix);
+        if (ha != hb) return hb;
+    }
+    unsigned long na = 0, nb = 0;
+    if (SenseNumber(a.text, na) && SenseNumber(b.text, nb) && na != nb) return na < nb;
+    int c = CompareBytes(a.text, b.text);
+    if (c != 0) return c < 0;
+    return CompareBytes(a.note ? a.note : "", b.note ? b.note : "") < 0;
+}
+
+bool TranslationEqual(const TranslationView& a, const TranslationView& b) {
+    return a.language == b.language && CompareBytes(a.text, b.text) == 0 &&
+           CompareBytes(a.note ? a.note : "", b.note ? b.note : "") == 0;
+}
+
+std::optional<int> LinkPosition(LanguageModule& module, std::uint32_t record,
+                                const TranslationView& link) {
+    int mark = EntryMark(link.text);
+    int count = module.LinkCount(record);
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t target = module.Link(record, i);
+        module.ReadText(target, text);
+        TranslationView view{link.language, text.c_str(), module.NoteOf(target)};
+        int m = EntryMark(text.c_str());
+        if (m == mark && TranslationEqual(view, link)) return std::nullopt;
+        if (m > mark || (m == mark && TranslationBefore(link, view))) return i;
+    }
+    return count;
+}
+
+std::string ThesaurusLines(const char* group, const char* headword) {
+    std::string out;
+    if (!group) return out;
+    const char* p = group;
+    const char* firstLineEnd = p;
+    while (*firstLineEnd && *firstLineEnd != '\n' && *firstLineEnd != '\r') ++firstLineEnd;
+    const char* labelStart = p;
+    while (labelStart < firstLineEnd && !IsLetterChar(U(*labelStart))) ++labelStart;
+    const char* labelEnd = labelStart;
+    while (labelEnd < firstLineEnd && *labelEnd != '.') ++labelEnd;
+    std::string label(labelStart, labelEnd);
+
+    p = firstLineEnd;
+    bool first = true;
+    std::string line;
+    while (*p) {
+        while (*p == '\n' || *p == '\r') ++p;
+        const char* end = p;
+        while (*end && *end != '\n' && *end != '\r') ++end;
+        if (end == p) break;
+        line.assign(p, end);
+        p = end;
+        if (FindFolded(headword, line.c_str()) == kNotFound) continue;
+        if (!first) out += '\n';
+        first = false;
+        std::size_t close = line.find(']');
+        std::size_t cut = close == std::string::npos ? 0 : close + 1;
+        out.append(line, 0, cut);
+        out += " (";
+        out += label;
+        out += "): ";
+        out.append(line, cut, std::string::npos);
+    }
+    return out;
+}
+
+void CursorLineText(LanguageModule& module, std::uint32_t entryRecord, int subLine,
+                    std::string& text, std::string& note) {
+    if (subLine <= 0) {
+        module.ReadText(entryRecord, text);
+        note = module.NoteOf(entryRecord);
+        return;
+    }
+    std::uint32_t target = module.Link(entryRecord, subLine - 1);
+    note = module.NoteOf(target);
+    if (!module.IsThesaurus()) {
+        module.ReadText(target, text);
+        return;
+    }
+    std::string group, headword;
+    module.ReadText(target, group);
+    module.ReadText(entryRecord, headword);
+    text = ThesaurusLines(group.c_str(), headword.c_str());
+}
+
+} // namespace ov

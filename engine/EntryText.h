@@ -1,0 +1,67 @@
+#pragma once
+// Conventions of entry texts: the source-line syntax, notes, the order of translations
+// and links, and the text a cursor shows for a line.
+
+#include "engine/Language.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ov {
+
+class LanguageModule;
+
+constexpr std::size_t kNoteCapacity = 16; // 15 characters and a terminator
+constexpr std::size_t kDefaultTextCapacity = 1024;
+
+struct ParsedLine {
+    std::string headword;
+    std::string headwordNote;
+    std::string translation;
+    std::string translationNote;
+    // '=' both ways, '>' for "=>=", '<' for "=<=", 0 when the line has no '='.
+    char separator = 0;
+};
+
+// Capacities include the terminator of the original fixed buffers: a part keeps at
+// most capacity - 1 bytes.
+char ParseEntryLine(std::string_view line, ParsedLine& out,
+                    std::size_t headwordCapacity = kDefaultTextCapacity,
+                    std::size_t translationCapacity = kDefaultTextCapacity);
+
+// Only the last bracketed group of each side stays a note; earlier brackets become
+// parentheses. Applied to added entries before parsing.
+void ApplyNoteRule(std::string& line);
+
+// Source files carry line breaks inside a text as "\n" and "\r", and a backslash as "\\".
+std::string EscapeSourceText(std::string_view text);
+std::string UnescapeSourceText(std::string_view text);
+
+// A translation as ordered among the translations of one headword.
+struct TranslationView {
+    LanguageCode language = 0;
+    const char* text = nullptr; // null: no text (an entry line)
+    const char* note = nullptr;
+};
+
+bool TranslationBefore(const TranslationView& a, const TranslationView& b);
+bool TranslationEqual(const TranslationView& a, const TranslationView& b);
+
+// Where a link to a record with this text, note and language goes in the record's link
+// list (links ordered by mark, then translation order); nullopt when it is there already.
+std::optional<int> LinkPosition(LanguageModule& module, std::uint32_t record,
+                                const TranslationView& link);
+
+// Text shown for a cursor line: the entry's own text (subLine 0) or its subLine-th
+// translation; for a thesaurus, the senses of the synonym group that hold the headword.
+// The note of the shown record goes to note.
+void CursorLineText(LanguageModule& module, std::uint32_t entryRecord, int subLine,
+                    std::string& text, std::string& note);
+
+// The senses of a synonym group that contain the headword, each tagged with the label.
+std::string ThesaurusLines(const char* group, const char* headword);
+
+} // namespace ov

@@ -1,0 +1,272 @@
+#include "engine/LanguageModule.h"
+
+#include "engine/ModuleFormat.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ov {
+
+namespace {
+
+// Reads exactly n bytes at offset (short only at the end of the file).
+bool ReadAt(int fd, std::uint8_t* out, std::size_t n, std::uint64_t offset, std::size_t* got) {
+    std::size_t done = 0;
+    while (done < n) {
+        ssize_t r = ::pread(fd, out + done, n - done, static_cast<off_t>(offset + done));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (r == 0) break;
+        done += static_cast<std::size_t>(r);
+    }
+    *got = done;
+    return true;
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t n) {
+    while (n > 0) {
+        ssize_t w = ::write(fd, data, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+} // namespace
+
+LanguageModule::~LanguageModule() { Close(); }
+
+void LanguageModule::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    open_ = false;
+    path_.clear();
+    header_ = ModuleHeader{};
+    std::vector<std::uint8_t>().swap(image_);
+    std::vector<std::uint8_t>().swap(pages_);
+    notes_.clear();
+}
+
+bool LanguageModule::Open(const std::string& path) {
+    Close();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    unsigned char bytes[kHeaderSize];
+    std::size_t got = 0;
+    if (::fstat(fd, &st) != 0 || !ReadAt(fd, bytes, kHeaderSize, 0, &got) || got != kHeaderSize) {
+        ::close(fd);
+        return false;
+    }
+    ModuleHeader h;
+    DecodeHeader(bytes, h);
+    // Header fields that do not fit the file are refused before anything is allocated.
+    h.checkFirst = h.checkSecond = 0;
+    if (!HeaderProblem(h, static_cast<std::uint64_t>(st.st_size)).empty()) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    path_ = path;
+    header_ = h;
+    try {
+        image_.assign(h.fileSize, 0);
+        pages_.assign(h.fileSize / kPageSize + 1, 0);
+    } catch (const std::bad_alloc&) {
+        Close();
+        return false;
+    }
+    std::uint32_t first = std::max<std::uint32_t>(
+        kInitialPages, (kHeaderSize + kNoteSize * h.noteCount + kPageSize - 1) / kPageSize);
+    std::uint32_t bytesToRead =
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t(first) * kPageSize, h.fileSize));
+    if (!ReadAt(fd_, image_.data(), bytesToRead, 0, &got) || got != bytesToRead) {
+        Close();
+        return false;
+    }
+    for (std::uint32_t p = 0; p < first && p < pages_.size(); ++p) pages_[p] = 1;
+    open_ = true;
+    LoadNotes();
+    std::uint32_t check = h.CheckBlockOffset();
+    header_.checkFirst = std::uint16_t((GetByte(check) << 8) | GetByte(check + 1));
+    header_.checkSecond = std::uint16_t((GetByte(check + 2) << 8) | GetByte(check + 3));
+    if (!CheckValueAcceptable(header_.checkFirst, h.firstLanguage) ||
+        !CheckValueAcceptable(header_.checkSecond, h.secondLanguage)) {
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void LanguageModule::LoadNotes() {
+    notes_.clear();
+    notes_.reserve(header_.noteCount);
+    for (std::uint32_t i = 0; i < header_.noteCount; ++i) {
+        std::uint32_t at = kHeaderSize + kNoteSize * i;
+        char note[kNoteSize + 1] = {};
+        for (std::uint32_t k = 0; k < kNoteSize; ++k) note[k] = static_cast<char>(GetByte(at + k));
+        notes_.emplace_back(note);
+    }
+}
+
+bool LanguageModule::LoadPage(std::uint32_t page) {
+    if (fd_ < 0) return false;
+    std::uint64_t start = std::uint64_t(page) * kPageSize;
+    std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kPageSize, header_.fileSize - start));
+    std::size_t got = 0;
+    if (!ReadAt(fd_, image_.data() + start, n, start, &got)) return false;
+    pages_[page] = 1;
+    return true;
+}
+
+bool LanguageModule::EnsureRange(std::uint32_t offset, std::uint32_t length) {
+    if (pages_.empty() || length == 0) return true;
+    std::uint32_t last = static_cast<std::uint32_t>(
+        (std::min<std::uint64_t>(std::uint64_t(offset) + length, header_.fileSize) - 1) / kPageSize);
+    bool ok = true;
+    for (std::uint32_t p = offset / kPageSize; p <= last; ++p)
+        if (!pages_[p] && !LoadPage(p)) ok = false;
+    return ok;
+}
+
+std::uint8_t LanguageModule::GetByte(std::uint32_t offset) {
+    if (!open_ || offset >= header_.fileSize) return 0;
+    if (!pages_.empty()) {
+        std::uint32_t page = offset / kPageSize;
+        if (!pages_[page] && !LoadPage(page)) return 0;
+    }
+    return image_[offset];
+}
+
+void LanguageModule::SetByte(std::uint8_t byte, std::uint32_t offset) {
+    if (open_ && offset < header_.fileSize) image_[offset] = byte;
+}
+
+bool LanguageModule::Grow(std::uint32_t n) {
+    if (!open_) return false;
+    if (!pages_.empty()) {
+        for (std::uint32_t p = 0; p < pages_.size(); ++p)
+            if (!pages_[p] && std::uint64_t(p) * kPageSize < header_.fileSize && !LoadPage(p))
+                return false;
+        std::vector<std::uint8_t>().swap(pages_);
+    }
+    if (n == 0) return true;
+    if (std::uint64_t(header_.fileSize) + n > 0xFFFFFFFFull) return false;
+    try {
+        image_.resize(image_.size() + n, 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    header_.fileSize += n;
+    return true;
+}
+
+bool LanguageModule::Save() {
+    if (!open_ || !Grow(0)) return false;
+    if (image_.size() != header_.fileSize) return false;
+    std::filesystem::path target(path_);
+    std::string temp = path_ + ".tmp-XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    unsigned char bytes[kHeaderSize];
+    EncodeHeader(header_, bytes);
+    bool ok = WriteAll(fd, bytes, kHeaderSize) &&
+              WriteAll(fd, image_.data() + kHeaderSize, image_.size() - kHeaderSize) &&
+              ::fsync(fd) == 0;
+    // Keep the module's permissions: mkstemp creates the file private to the user.
+    struct stat st {};
+    if (ok && ::stat(path_.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || std::rename(temp.c_str(), path_.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    std::memcpy(image_.data(), bytes, kHeaderSize);
+    LoadNotes();
+    ReopenFile();
+    return true;
+}
+
+void LanguageModule::ReopenFile() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+std::uint32_t LanguageModule::IndexStart(LanguageCode language) const {
+    return language == header_.firstLanguage ? header_.offsetA : header_.offsetB;
+}
+
+std::uint32_t LanguageModule::IndexEnd(LanguageCode language) const {
+    return language == header_.firstLanguage ? header_.offsetB
+                                             : header_.offsetB + kIndexItemSize * header_.countB;
+}
+
+std::uint32_t LanguageModule::Read24(std::uint32_t offset) {
+    if (offset + 3 <= header_.fileSize && EnsureRange(offset, 3))
+        return (std::uint32_t(image_[offset]) << 16) | (std::uint32_t(image_[offset + 1]) << 8) |
+               image_[offset + 2];
+    return (std::uint32_t(GetByte(offset)) << 16) | (std::uint32_t(GetByte(offset + 1)) << 8) |
+           GetByte(offset + 2);
+}
+
+void LanguageModule::Write24(std::uint32_t offset, std::uint32_t value) {
+    SetByte(static_cast<std::uint8_t>(value >> 16), offset);
+    SetByte(static_cast<std::uint8_t>(value >> 8), offset + 1);
+    SetByte(static_cast<std::uint8_t>(value), offset + 2);
+}
+
+void LanguageModule::ReadText(std::uint32_t record, std::string& out) {
+    out.clear();
+    if (!open_) return;
+    std::uint32_t at = TextOffset(record);
+    std::uint32_t size = header_.fileSize;
+    while (at < size) {
+        std::uint32_t chunkEnd = std::min<std::uint32_t>(size, (at / kPageSize + 1) * kPageSize);
+        if (!EnsureRange(at, chunkEnd - at)) return;
+        for (; at < chunkEnd; ++at) {
+            std::uint8_t c = kUnscrambleTable[image_[at]];
+            if (c == 0) return;
+            out.push_back(static_cast<char>(c));
+        }
+    }
+}
+
+std::size_t LanguageModule::TextLength(std::uint32_t record) {
+    std::string s;
+    ReadText(record, s);
+    return s.size();
+}
+
+std::size_t LanguageModule::ReadText(std::uint32_t record, char* buffer, std::size_t capacity) {
+    if (capacity == 0) return 0;
+    std::size_t n = 0;
+    if (open_) {
+        std::uint32_t at = TextOffset(record);
+        while (at < header_.fileSize && n + 1 < capacity) {
+            std::uint8_t c = kUnscrambleTable[GetByte(at++)];
+            if (c == 0) break;
+            buffer[n++] = static_cast<char>(c);
+        }
+    }
+    buffer[n] = 0;
+    return n;
+}
+
+const char* LanguageModule::NoteOf(std::uint32_t record) { return Note(GetByte(record)); }
+
+const char* LanguageModule::Note(std::size_t index) const {
+    return index < notes_.size() ? notes_[index].c_str() : "";
+}
+
+} // namespace ov

@@ -1,0 +1,310 @@
+#include "engine/MergedCursor.h"
+
+#include "engine/LanguageModule.h"
+#include "engine/ModuleSet.h"
+#include "engine/Text.h"
+
+namespace ov {
+
+void Stream::Refresh() {
+    if (!cursor.AtEnd() && (keyFor != cursor.Position() || keyModule != cursor.Module())) {
+        MakeItemKey(*cursor.Module(), cursor.Position(), key);
+        keyFor = cursor.Position();
+        keyModule = cursor.Module();
+    }
+    viewLanguage = cursor.Language();
+    onTranslation = cursor.OnSubLine();
+}
+
+TranslationView Stream::View() const {
+    if (!onTranslation) return {viewLanguage, nullptr, nullptr};
+    return {viewLanguage, cursor.Text().c_str(), cursor.Note().c_str()};
+}
+
+bool StreamBefore(const Stream& a, const Stream& b) {
+    if (a.cursor.AtEnd()) return false;
+    if (b.cursor.AtEnd()) return true;
+    if (KeyBefore(a.key, b.key)) return true;
+    if (!KeyEqual(a.key, b.key)) return false;
+    return TranslationBefore(a.View(), b.View());
+}
+
+bool StreamEqual(const Stream& a, const Stream& b) {
+    if (a.cursor.AtEnd() || b.cursor.AtEnd()) return a.cursor.AtEnd() && b.cursor.AtEnd();
+    return KeyEqual(a.key, b.key) && TranslationEqual(a.View(), b.View());
+}
+
+MergedCursor::MergedCursor(const MergedCursor& other)
+    : streams_(other.streams_), order_(other.order_), count_(other.count_),
+      filter_(other.filter_ ? other.filter_->Clone() : nullptr) {}
+
+MergedCursor& MergedCursor::operator=(const MergedCursor& other) {
+    if (this != &other) {
+        streams_ = other.streams_;
+        order_ = other.order_;
+        count_ = other.count_;
+        filter_ = other.filter_ ? other.filter_->Clone() : nullptr;
+    }
+    return *this;
+}
+
+void MergedCursor::AddStream(const EntryCursor& cursor) {
+    if (count_ >= kMaxStreams || !cursor.Module()) return;
+    Stream& s = streams_[count_];
+    s = Stream{};
+    s.cursor = cursor;
+    s.Refresh();
+    order_[count_] = count_;
+    ++count_;
+}
+
+void MergedCursor::ChooseCurrent() {
+    if (count_ == 0) return;
+    int least = 0;
+    for (int i = 1; i < count_; ++i)
+        if (StreamBefore(streams_[order_[i]], streams_[order_[least]])) least = i;
+    std::swap(order_[0], order_[least]);
+}
+
+void MergedCursor::MakeCurrent(int s) {
+    for (int i = 0; i < count_; ++i)
+        if (order_[i] == s) std::swap(order_[0], order_[i]);
+}
+
+void MergedCursor::StepStream(int s, void (EntryCursor::*step)()) {
+    (streams_[s].cursor.*step)();
+    streams_[s].Refresh();
+}
+
+template <typename Step> void MergedCursor::StepWithEqual(Step step) {
+    if (count_ == 0) return;
+    int cur = order_[0];
+    for (int i = 1; i < count_; ++i) {
+        int s = order_[i];
+        if (StreamEqual(streams_[s], streams_[cur])) StepStream(s, step);
+    }
+    StepStream(cur, step);
+    ChooseCurrent();
+}
+
+void MergedCursor::StepNext() {
+    if (!AtEnd()) StepWithEqual(&EntryCursor::Next);
+}
+
+void MergedCursor::StepNextEntry() {
+    if (!AtEnd()) StepWithEqual(&EntryCursor::NextEntry);
+}
+
+void MergedCursor::StepPrevious() {
+    int stepped[kMaxStreams];
+    int n = 0;
+    for (int i = 0; i < count_; ++i) {
+        int s = order_[i];
+        if (!streams_[s].cursor.AtStart()) {
+            StepStream(s, &EntryCursor::Previous);
+            stepped[n++] = s;
+        }
+    }
+    if (n == 0) return;
+    int greatest = stepped[0];
+    for (int i = 1; i < n; ++i)
+        if (StreamBefore(streams_[greatest], streams_[stepped[i]])) greatest = stepped[i];
+    for (int i = 0; i < n; ++i)
+        if (stepped[i] != greatest && !StreamEqual(streams_[stepped[i]], streams_[greatest]))
+            StepStream(stepped[i], &EntryCursor::Next);
+    MakeCurrent(greatest);
+}
+
+void MergedCursor::Next() {
+    if (filter_) filter_->Next(*this);
+    else StepNext();
+}
+
+void MergedCursor::NextEntry() {
+    if (filter_) filter_->Advance(*this);
+    else StepNextEntry();
+}
+
+void MergedCursor::Previous() {
+    if (filter_) filter_->Previous(*this);
+    else StepPrevious();
+}
+
+void MergedCursor::StartOfEntry() {
+    // Bounded: an entry has at most 255 translations in each of at most 8 modules.
+    constexpr int kLimit = kMaxStreams * 256 + 1;
+    if (count_ == 0) return;
+    if (!OnSubLine()) {
+        if (AtStart()) return;
+        Previous();
+    }
+    for (int i = 0; i < kLimit && OnSubLine() && !AtStart(); ++i) Previous();
+}
+
+bool MergedCursor::AtEnd() const { return count_ == 0 || Current().cursor.AtEnd(); }
+
+bool MergedCursor::AtStart() const {
+    for (int i = 0; i < count_; ++i)
+        if (!streams_[i].cursor.AtStart()) return false;
+    return true;
+}
+
+void MergedCursor::SeekProportional(double p, double total) {
+    if (count_ == 0 || total == 0) return;
+    int largest = 0;
+    for (int i = 1; i < count_; ++i)
+        if (streams_[i].cursor.ItemCount() > streams_[largest].cursor.ItemCount()) largest = i;
+    EntryCursor& c = streams_[largest].cursor;
+    c.SeekProportional(p, total);
+    char word[32];
+    int skipped = 0;
+    WordAt(c.ItemWord(), skipped, word, sizeof word);
+    for (int i = 0; i < count_; ++i) {
+        streams_[i].cursor.Find(word);
+        streams_[i].Refresh();
+    }
+    ChooseCurrent();
+}
+
+int MergedCursor::SubLineCount() const {
+    if (AtEnd()) return 0;
+    const Stream& cur = Current();
+    int sum = 0;
+    for (int i = 0; i < count_; ++i)
+        if (!streams_[i].cursor.AtEnd() && KeyEqual(streams_[i].key, cur.key))
+            sum += streams_[i].cursor.TranslationCount();
+    return sum;
+}
+
+int MergedCursor::SubLineSum() const {
+    if (AtEnd()) return 0;
+    const Stream& cur = Current();
+    int sum = 0;
+    for (int i = 0; i < count_; ++i)
+        if (!streams_[i].cursor.AtEnd() && KeyEqual(streams_[i].key, cur.key))
+            sum += streams_[i].cursor.SubLine();
+    return sum;
+}
+
+void MergedCursor::GoToSubLine(int k) {
+    if (AtEnd()) return;
+    int limit = SubLineCount();
+    EntryKey key = Current().key;
+    for (int i = 0; i < count_; ++i) {
+        Stream& s = streams_[i];
+        if (!s.cursor.AtEnd() && KeyEqual(s.key, key)) {
+            s.cursor.SetSubLine(0);
+            s.Refresh();
+        }
+    }
+    ChooseCurrent();
+    if (k > limit) k = limit;
+    for (int i = 0; i < k; ++i) StepNext();
+}
+
+const std::string& MergedCursor::Text() const {
+    static const std::string empty;
+    return AtEnd() ? empty : Current().cursor.Text();
+}
+
+const std::string& MergedCursor::Note() const {
+    static const std::string empty;
+    return AtEnd() ? empty : Current().cursor.Note();
+}
+
+const std::string& MergedCursor::EntryText() const {
+    static const std::string empty;
+    return AtEnd() ? empty : Current().cursor.EntryText();
+}
+
+int MergedCursor::WordOffset() const {
+    if (filter_) return filter_->MatchStart();
+    return AtEnd() ? 0 : Current().cursor.WordOffset();
+}
+
+int MergedCursor::WordEnd() const {
+    if (filter_) return filter_->MatchEnd();
+    const std::string& text = Text();
+    std::size_t i = static_cast<std::size_t>(WordOffset());
+    while (i < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!IsLetterChar(c) && !IsDigitChar(c) && !IsApostrophe(c) && c != '-') break;
+        ++i;
+    }
+    return static_cast<int>(i < text.size() ? i : text.size());
+}
+
+bool MergedCursor::OnSubLine() const { return !AtEnd() && Current().cursor.OnSubLine(); }
+bool MergedCursor::IsThesaurus() const { return count_ > 0 && Current().cursor.IsThesaurus(); }
+LanguageCode MergedCursor::Language() const {
+    return count_ > 0 ? Current().cursor.Language() : LanguageCode(0);
+}
+LanguageModule* MergedCursor::CurrentModule() const {
+    return count_ > 0 ? Current().cursor.Module() : nullptr;
+}
+bool MergedCursor::IsUserEntry() const {
+    LanguageModule* m = CurrentModule();
+    return m && !AtEnd() && m->IsUserModule();
+}
+
+RangeSums MergedCursor::Ranges() const {
+    RangeSums r;
+    for (int i = 0; i < count_; ++i) {
+        const EntryCursor& c = streams_[i].cursor;
+        r.position += c.Position();
+        r.start += c.Start();
+        r.end += c.End();
+        r.itemsBefore += (c.Position() - c.Start()) / 4;
+    }
+    return r;
+}
+
+bool MergedCursor::operator==(const MergedCursor& other) const {
+    if (count_ == 0 || other.count_ == 0) return count_ == other.count_;
+    return Current().cursor == other.Current().cursor;
+}
+
+bool MergedCursor::Before(const MergedCursor& other) const {
+    if (count_ == 0 || other.count_ == 0) return false;
+    return StreamBefore(Current(), other.Current());
+}
+
+MergedCursor ModuleSet::Begin(LanguageCode language) const {
+    MergedCursor m;
+    for (LanguageModule* module : OpenModulesOfActivePair()) m.AddStream(StartCursor(module, language));
+    m.ChooseCurrent();
+    return m;
+}
+
+MergedCursor ModuleSet::End(LanguageCode language) const {
+    MergedCursor m;
+    for (LanguageModule* module : OpenModulesOfActivePair()) m.AddStream(EndCursor(module, language));
+    m.ChooseCurrent();
+    return m;
+}
+
+MergedCursor ModuleSet::Find(const char* text, LanguageCode language) const {
+    MergedCursor m;
+    if (!text) text = "";
+    std::vector<Keyword> keywords = ExtractKeywords(text, language);
+    std::string search = keywords.empty() ? std::string(text) : std::string(keywords[0].word);
+    for (LanguageModule* module : OpenModulesOfActivePair())
+        m.AddStream(FindInModule(module, search.c_str(), language));
+    m.ChooseCurrent();
+
+    // A phrase is looked up under its first keyword; move on to the first entry filed
+    // under that word that holds the whole phrase.
+    if (search != text && !m.AtEnd()) {
+        MergedCursor walk = m;
+        while (!walk.AtEnd() && BeginsWithFolded(search.c_str(), walk.Current().cursor.ItemWord())) {
+            if (FindFolded(text, walk.EntryText().c_str()) != kNotFound) {
+                m = walk;
+                break;
+            }
+            walk.StepNextEntry();
+        }
+    }
+    return m;
+}
+
+} // namespace ov

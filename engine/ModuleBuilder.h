@@ -1,0 +1,84 @@
+#pragma once
+// Builds a module file from source lines in one pass over in-memory tables.
+
+#include "engine/Language.h"
+#include "engine/ModuleFormat.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ov {
+
+struct BuildOptions {
+    // The left side of a source line is in `first`. When first > second the sides are
+    // exchanged, so that the module keeps the lower code first.
+    LanguageCode first = 0;
+    LanguageCode second = 0;
+    // Kind bits; the top byte is replaced by formatVersion.
+    std::uint32_t flags = 0;
+    std::uint8_t formatVersion = kCurrentFormatVersion;
+    // A user module has a zero check block (additions).
+    bool userModule = false;
+    // Largest offset a record may start at; lowered by tests to exercise the split.
+    std::uint32_t maxRecordOffset = kMaxRecordOffset;
+    // Most modules one build may split into.
+    int maxParts = 8;
+};
+
+struct BuildReport {
+    std::size_t lines = 0;      // source lines read
+    std::size_t skipped = 0;    // malformed lines (no "=", empty side)
+    std::size_t duplicates = 0; // links that existed already
+    std::size_t droppedLinks = 0; // beyond 255 links in one record
+    std::size_t droppedNotes = 0; // records whose note did not fit the 256-note table
+    std::size_t droppedKeywords = 0; // words too far into a text to be indexed
+    struct Part {
+        std::string path;
+        std::size_t recordsA = 0, recordsB = 0, links = 0, itemsA = 0, itemsB = 0, notes = 0;
+        std::uint32_t fileSize = 0;
+    };
+    std::vector<Part> parts;
+    std::string error;
+};
+
+class ModuleBuilder {
+public:
+    explicit ModuleBuilder(BuildOptions options);
+    ~ModuleBuilder();
+
+    // Called with "Duplicate: <line>" and other notices about single lines.
+    std::function<void(const std::string&)> onMessage;
+    // Fraction (0-1) of the writing done.
+    std::function<void(double)> onProgress;
+
+    // One source line in Windows-1252 ("headword [note] = translation [note]").
+    // Blank lines are ignored; malformed ones are counted and reported.
+    void AddLine(std::string_view line);
+    // Reads a whole text (lines separated by LF or CRLF).
+    void AddText(std::string_view text);
+
+    // Writes the module to path. When the records would pass the 24-bit offset limit
+    // the lines are split over path, then path with "-2", "-3"... before ".ovd".
+    bool Write(const std::string& path, BuildReport& report);
+
+    const BuildReport& Report() const { return report_; }
+
+private:
+    struct Line;
+    struct Tables;
+    bool WritePart(const std::vector<const Line*>& lines, const std::string& path,
+                   BuildReport::Part& part, bool& tooLarge, int totalParts, int partIndex);
+
+    BuildOptions options_;
+    std::vector<Line> lines_;
+    BuildReport report_;
+};
+
+// The name of the k-th part (k from 1): "X.ovd", "X-2.ovd", ...
+std::string PartPath(const std::string& path, int k);
+
+} // namespace ov
