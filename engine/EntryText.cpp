@@ -143,10 +143,14 @@ void ApplyNoteRule(std::string& line) {
 std::string EscapeSourceText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
+    bool pron = text.find("PRON:") != std::string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
         if (c == '\n') out += "\\n";
         else if (c == '\r') out += "\\r";
         else if (c == '\\') out += "\\\\";
+        else if (c == '=') out += "\\x3D";
+        else if (c == ']' && i + 1 == text.size() && !pron) out += "\\x5D";
         else out += c;
     }
     return out;
@@ -154,6 +158,12 @@ std::string EscapeSourceText(std::string_view text) {
 
 std::string UnescapeSourceText(std::string_view text) {
     if (text.find('\\') == std::string_view::npos) return std::string(text);
+    auto hex = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -164,10 +174,64 @@ std::string UnescapeSourceText(std::string_view text) {
                 ++i;
                 continue;
             }
+            if (n == 'x' && i + 3 < text.size() && hex(text[i + 2]) >= 0 && hex(text[i + 3]) >= 0) {
+                out += static_cast<char>(hex(text[i + 2]) * 16 + hex(text[i + 3]));
+                i += 3;
+                continue;
+            }
         }
         out += text[i];
     }
     return out;
+}
+
+namespace {
+
+// One side of a source line: white-space runs become one blank, a final bracketed group
+// is the note.
+void ParseSourceSide(std::string_view side, std::string& text, std::string& note) {
+    std::string s;
+    s.reserve(side.size());
+    for (std::size_t i = 0; i < side.size();) {
+        if (IsSpaceChar(U(side[i]))) {
+            while (i < side.size() && IsSpaceChar(U(side[i]))) ++i;
+            if (!s.empty() && i < side.size()) s += ' ';
+            continue;
+        }
+        s += side[i++];
+    }
+    if (!s.empty() && s.back() == ']' && s.find("PRON:") == std::string::npos) {
+        std::size_t open = s.rfind('[');
+        if (open != std::string::npos) {
+            note = s.substr(open + 1, s.size() - open - 2);
+            while (!note.empty() && note.front() == ' ') note.erase(0, 1);
+            while (!note.empty() && note.back() == ' ') note.pop_back();
+            if (note.size() > kNoteCapacity - 1) note.resize(kNoteCapacity - 1);
+            s.resize(open);
+            while (!s.empty() && s.back() == ' ') s.pop_back();
+        }
+    }
+    text = UnescapeSourceText(s);
+}
+
+} // namespace
+
+char ParseSourceLine(std::string_view line, ParsedLine& out) {
+    out = ParsedLine{};
+    std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) {
+        ParseSourceSide(line, out.headword, out.headwordNote);
+        return out.separator = 0;
+    }
+    std::size_t rest = eq + 1;
+    out.separator = '=';
+    if (rest + 1 < line.size() && (line[rest] == '<' || line[rest] == '>') && line[rest + 1] == '=') {
+        out.separator = line[rest];
+        rest += 2;
+    }
+    ParseSourceSide(line.substr(0, eq), out.headword, out.headwordNote);
+    ParseSourceSide(line.substr(rest), out.translation, out.translationNote);
+    return out.separator;
 }
 
 bool TranslationBefore(const TranslationView& a, const TranslationView& b) {

@@ -36,7 +36,13 @@ char ParseEntryLine(std::string_view line, ParsedLine& out,
 // parentheses. Applied to added entries before parsing.
 void ApplyNoteRule(std::string& line);
 
-// Source files carry line breaks inside a text as "\n" and "\r", and a backslash as "\\".
+// The lines the builder reads and the export writes: "text [note] = text [note]", with
+// " =>= " / " =<= " for one-way links. A note is a bracketed group at the very end of a
+// side (none on a side holding "PRON:", whose brackets are a transcription); every other
+// character is text. Inside a text "\n", "\r", "\\" and "\xHH" stand for a line feed,
+// a carriage return, a backslash and any byte, so that multi-line thesaurus groups, "="
+// and a final "]" survive a round trip.
+char ParseSourceLine(std::string_view line, ParsedLine& out);
 std::string EscapeSourceText(std::string_view text);
 std::string UnescapeSourceText(std::string_view text);
 

@@ -105,6 +105,8 @@ public:
     LanguageModule* CurrentModule() const;
     // The current line comes from a user module (an addition).
     bool IsUserEntry() const;
+    // Deletes the current line from every user module that holds it (see Additions.cpp).
+    bool DeleteCurrentEntry();
     RangeSums Ranges() const;
 
     bool operator==(const MergedCursor& other) const;

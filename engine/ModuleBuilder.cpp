@@ -16,9 +16,6 @@ namespace ov {
 
 namespace {
 
-// Thesaurus groups run to several kilobytes.
-constexpr std::size_t kSourceTextCapacity = 1 << 16;
-
 void Put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
     out[at] = static_cast<std::uint8_t>(v >> 24);
     out[at + 1] = static_cast<std::uint8_t>(v >> 16);
@@ -98,7 +95,7 @@ void ModuleBuilder::AddLine(std::string_view input) {
         return;
     }
     ParsedLine parsed;
-    char sep = ParseEntryLine(line, parsed, kSourceTextCapacity, kSourceTextCapacity);
+    char sep = ParseSourceLine(line, parsed);
     if (sep == 0 || parsed.headword.empty() || parsed.translation.empty()) {
         ++report_.skipped;
         if (onMessage)
@@ -106,8 +103,8 @@ void ModuleBuilder::AddLine(std::string_view input) {
                       (sep == 0 ? "  (no \"=\")" : "  (an empty side)"));
         return;
     }
-    Line l{UnescapeSourceText(parsed.headword), parsed.headwordNote,
-           UnescapeSourceText(parsed.translation), parsed.translationNote, sep};
+    Line l{std::move(parsed.headword), std::move(parsed.headwordNote),
+           std::move(parsed.translation), std::move(parsed.translationNote), sep};
     if (options_.first > options_.second) {
         std::swap(l.headword, l.translation);
         std::swap(l.headwordNote, l.translationNote);

@@ -1,0 +1,81 @@
+#pragma once
+// Ids of the string table (resources/strings.txt) that the code names.
+
+namespace ov::str {
+
+constexpr int kProductName = 10001;
+constexpr int kDefaultFont = 10003;
+constexpr int kModulePattern = 10019;
+constexpr int kConjugatorPattern = 10020;
+constexpr int kAdditionsFileName = 10021;
+constexpr int kDictionariesFolder = 10022;
+constexpr int kConjugatorFile = 10023;
+constexpr int kResourcesAddress = 10053;
+constexpr int kTranslationAddress = 10054;
+constexpr int kHelpFile = 10056;
+constexpr int kProductsAddress = 10058;
+constexpr int kExamplesSearchAddress = 10059;
+constexpr int kSettingsSection = 10101;
+constexpr int kManualTopic = 16000;
+
+// Interface strings: the English text's id; the other languages follow it.
+constexpr int kFirstInterfaceId = 11000;
+constexpr int kLastInterfaceId = 19990;
+
+constexpr int kIdleText = 11030;
+constexpr int kSecondaryDefinition = 11390;
+constexpr int kYes = 12130;
+constexpr int kNo = 12140;
+constexpr int kCancel = 12150;
+constexpr int kPleaseFindFile = 12200;
+constexpr int kCannotFindFile = 12210;
+constexpr int kInvalidModule = 12220;
+constexpr int kTranslateDragged = 12300;
+constexpr int kSelectVoice = 12310;
+constexpr int kReverseCaption = 12350;
+constexpr int kAboutSpeech = 12360;
+constexpr int kAboutProduct = 12700;
+constexpr int kAboutVersion = 12710;
+constexpr int kMedicalMark = 14180;
+constexpr int kThesaurusName = 14190;
+constexpr int kOtherPairs = 14200;
+constexpr int kDefinitionsName = 14320;
+constexpr int kOtherPairsMessage = 14330;
+constexpr int kNoResults = 14340;
+constexpr int kSearchTab = 14400;
+constexpr int kPowerSearchTab = 14410;
+constexpr int kConjugationLabel = 14420;
+constexpr int kGoLabel = 14430;
+constexpr int kWildcardsLabel = 14450;
+constexpr int kOptionsLabel = 14470;
+
+// Menu texts.
+constexpr int kMenuFile = 18000;
+constexpr int kMenuExit = 18010;
+constexpr int kMenuEdit = 18020;
+constexpr int kMenuCut = 18030;
+constexpr int kMenuCopy = 18040;
+constexpr int kMenuPaste = 18050;
+constexpr int kMenuView = 18060;
+constexpr int kMenuToolbar = 18070;
+constexpr int kMenuReverseTranslation = 18080;
+constexpr int kMenuInterfaceLanguage = 18090;
+constexpr int kMenuChangeTargetLanguage = 18100;
+constexpr int kMenuChangeLanguageModule = 18110;
+constexpr int kMenuClearHistory = 18120;
+constexpr int kMenuFont = 18130;
+constexpr int kMenuTools = 18140;
+constexpr int kMenuSpeakSelection = 18150;
+constexpr int kMenuVoices = 18160;
+constexpr int kMenuNoVoice = 18170;
+constexpr int kMenuAboutSpeech = 18180;
+constexpr int kMenuAddEntry = 18190;
+constexpr int kMenuAddEntriesFromFile = 18200;
+constexpr int kMenuDeleteEntry = 18210;
+constexpr int kMenuTranslateNumbers = 18220;
+constexpr int kMenuHelp = 18230;
+constexpr int kMenuUsersManual = 18240;
+constexpr int kMenuProducts = 18250;
+constexpr int kMenuAbout = 18260;
+
+} // namespace ov::str

@@ -1,0 +1,69 @@
+#pragma once
+// User additions: entries added one at a time or from a text file into the per-pair
+// additions module, a user module of the ordinary format that merges into every lookup.
+// Deleting a line is MergedCursor::DeleteCurrentEntry (defined in Additions.cpp).
+
+#include "engine/Language.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace ov {
+
+class EntryCursor;
+class LanguageModule;
+class ModuleSet;
+
+// "English-French-additions.ovd"; "French-additions.ovd" for a definitions pair.
+std::string AdditionsFileName(LanguageCode a, LanguageCode b);
+
+// The pair's additions module: the registered module of that name, an existing file of
+// that name (registered now), or a new empty module created in folder. fileName always
+// receives the name (for messages). Null when none can be had; an existing file that is
+// not a usable additions module is left as it is and refused. problem receives the reason.
+LanguageModule* OpenAdditionsModule(ModuleSet& set, LanguageCode a, LanguageCode b,
+                                    const std::string& folder, std::string& fileName,
+                                    std::string* problem = nullptr);
+
+enum class AddResult {
+    Added,   // the module changed and was saved
+    Present, // the entry was there already; nothing was written
+    Failed,  // nothing changed
+};
+
+// Adds one source line ("cat [n.] = chat [n.m.]", the module's first language on the
+// left) and saves the module. Links always go both ways.
+AddResult AddEntryLine(LanguageModule& module, std::string_view line,
+                       std::string* problem = nullptr);
+// True when the entry is in the module afterwards.
+bool AddEntry(LanguageModule& module, std::string_view line);
+
+struct ImportReport {
+    std::size_t lines = 0;   // lines read, up to the one that stopped the import
+    std::size_t added = 0;   // lines that changed the module
+    std::size_t present = 0; // lines whose entry was there already
+    std::size_t skipped = 0; // blank lines, lines without "=" or with an empty side
+    std::size_t failedLine = 0; // 1-based line that stopped the import; 0 when none
+    std::string problem;
+    std::string fileName; // the additions file
+};
+
+// Each line holds a left-language text, "=" and a right-language text; the sides are
+// exchanged when the left language has the higher code. The lines are added one after
+// another as AddEntry would add them, stopping at the first that fails, and the module
+// is saved once. firstWord (when given and empty) receives the left side of the first
+// line added, without its note.
+bool AddEntriesFromText(std::string_view text, ModuleSet& set, const std::string& folder,
+                        LanguageCode left, LanguageCode right, std::string* firstWord,
+                        ImportReport* report = nullptr);
+// The same for a Windows-1252 text file.
+bool AddEntriesFromFile(const std::string& path, ModuleSet& set, const std::string& folder,
+                        LanguageCode left, LanguageCode right, std::string* firstWord,
+                        ImportReport* report = nullptr);
+
+// Deletes the line a cursor stands on (the entry with its translations, or one
+// translation) from the cursor's module when that is a user module, and saves it.
+bool DeleteCursorLine(const EntryCursor& cursor, std::string* problem = nullptr);
+
+} // namespace ov

@@ -1,0 +1,31 @@
+#!/bin/sh
+# Builds the seed modules of the fuzzer into fuzz/corpus from the source lines in
+# fuzz/seeds, with the orvanda command of the fuzzing build (first argument, default
+# build-fuzz). Safe to run again: the seeds are rebuilt, the corpus's other files stay.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-$here/../build-fuzz}
+orvanda=$build/bin/orvanda
+corpus=$here/corpus
+seeds=$here/seeds
+if [ ! -x "$orvanda" ]; then
+    echo "make-corpus: $orvanda is missing; build it first (cmake --build $build --target orvanda)" >&2
+    exit 1
+fi
+mkdir -p "$corpus"
+
+build_seed() { # languages... source output
+    "$orvanda" build --encoding utf-8 "$@" >/dev/null
+}
+echo "make-corpus: building the seed modules into $corpus"
+build_seed --languages en fr "$seeds/english-french.txt" "$corpus/seed-english-french.ovd"
+build_seed --languages en fr --user "$seeds/user-english-french.txt" "$corpus/seed-user-english-french.ovd"
+build_seed --languages en en "$seeds/english-definitions.txt" "$corpus/seed-english-definitions.ovd"
+build_seed --languages 0 en "$seeds/english-thesaurus.txt" "$corpus/seed-english-thesaurus.ovd"
+# An older format version, and a module past the pages read at open (paging).
+build_seed --languages de es --format-version 42 "$seeds/english-french.txt" "$corpus/seed-old-format.ovd"
+large=$(mktemp)
+trap 'rm -f "$large"' EXIT
+awk 'BEGIN { for (i = 0; i < 800; i++) printf "word%05d [n.] = mot%05d numéro %d [n.m.]\n", i * 7919 % 10007, i, i }' >"$large"
+build_seed --languages en fr "$large" "$corpus/seed-large.ovd"
+ls -l "$corpus"/seed-*.ovd

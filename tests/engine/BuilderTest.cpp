@@ -1,0 +1,190 @@
+#include "Fixture.h"
+
+#include "engine/LanguageModule.h"
+#include "engine/ModuleExport.h"
+#include "engine/ModuleHeader.h"
+#include "engine/MergedCursor.h"
+#include "engine/ModuleSet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace ov {
+namespace {
+
+using test::BuildModule;
+using test::TempDir;
+
+std::vector<std::string> Export(const std::string& path) {
+    LanguageModule m;
+    EXPECT_TRUE(m.Open(path));
+    std::vector<std::string> lines;
+    ExportModule(m, [&](const std::string& l) { lines.push_back(l); });
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+const std::vector<std::string> kSample = {
+    "chat [n.m.] = cat [n.]",
+    "maison [n.f.] = house [n.]",
+    "maison [n.f.] = home",
+    "\xE9lan [n.m.] = momentum",
+    "rompre la glace = to break the ice",
+    "s\xE9same, ouvre-toi =>= open sesame",
+    "s\xE9same [n.m.] =<= sesame [n.]",
+    "prononciation = {PRON:}[pr\xE9]",
+};
+
+TEST(Builder, ExportOfABuiltModuleRebuildsTheSameModule) {
+    TempDir dir;
+    BuildModule(dir.File("a.ovd"), kFrench, kEnglish, kSample); // French on the left: swapped
+    std::vector<std::string> first = Export(dir.File("a.ovd"));
+    EXPECT_NE(std::find(first.begin(), first.end(), "cat [n.] = chat [n.m.]"), first.end());
+    EXPECT_NE(std::find(first.begin(), first.end(), "open sesame =<= s\xE9same, ouvre-toi"), first.end());
+    EXPECT_NE(std::find(first.begin(), first.end(), "sesame [n.] =>= s\xE9same [n.m.]"), first.end());
+    EXPECT_NE(std::find(first.begin(), first.end(), "{PRON:}[pr\xE9] = prononciation"), first.end());
+    BuildModule(dir.File("b.ovd"), kEnglish, kFrench, first);
+    EXPECT_EQ(Export(dir.File("b.ovd")), first);
+}
+
+TEST(Builder, LayoutAndCounts) {
+    TempDir dir;
+    BuildReport r = BuildModule(dir.File("m.ovd"), kEnglish, kFrench,
+                                {"cat [n.] = chat [n.m.]", "cat [n.] = chat [n.m.]", "to break the ice = rompre la glace"});
+    ASSERT_EQ(r.parts.size(), 1u);
+    EXPECT_EQ(r.duplicates, 1u);
+    const auto& p = r.parts[0];
+    EXPECT_EQ(p.recordsA, 2u);
+    EXPECT_EQ(p.recordsB, 2u);
+    EXPECT_EQ(p.itemsA, 3u); // cat; break and ice
+    EXPECT_EQ(p.itemsB, 3u); // chat; rompre and glace
+    EXPECT_EQ(p.notes, 3u);  // empty, n., n.m.
+    ModuleHeader h;
+    ASSERT_TRUE(ReadHeader(dir.File("m.ovd"), h));
+    EXPECT_FALSE(h.IsUserModule());
+    EXPECT_FALSE(NeedsFormatUpdate(h.flags));
+    EXPECT_EQ(h.fileSize, p.fileSize);
+}
+
+TEST(Builder, UserModuleHasAZeroCheckBlock) {
+    TempDir dir;
+    BuildModule(dir.File("u.ovd"), kEnglish, kFrench, {"cat = chat"}, true);
+    LanguageModule m;
+    ASSERT_TRUE(m.Open(dir.File("u.ovd")));
+    EXPECT_TRUE(m.IsUserModule());
+}
+
+TEST(Builder, MalformedLinesAreSkippedAndReported) {
+    TempDir dir;
+    BuildOptions o;
+    o.first = kEnglish;
+    o.second = kFrench;
+    ModuleBuilder b(o);
+    std::vector<std::string> messages;
+    b.onMessage = [&](const std::string& m) { messages.push_back(m); };
+    b.AddText("cat = chat\r\nno separator here\n\n = nothing\nlast = dernier");
+    BuildReport r;
+    ASSERT_TRUE(b.Write(dir.File("m.ovd"), r));
+    EXPECT_EQ(r.lines, 4u);
+    EXPECT_EQ(r.skipped, 2u);
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(r.parts[0].recordsA, 2u);
+}
+
+TEST(Builder, DuplicatesAreReported) {
+    TempDir dir;
+    BuildOptions o;
+    o.first = kEnglish;
+    o.second = kFrench;
+    ModuleBuilder b(o);
+    std::vector<std::string> messages;
+    b.onMessage = [&](const std::string& m) { messages.push_back(m); };
+    b.AddText("a [n.] = b\na [n.] = b\na =>= b\na = b\n");
+    BuildReport r;
+    ASSERT_TRUE(b.Write(dir.File("m.ovd"), r));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Duplicate: a [n.] = b"}));
+}
+
+TEST(Builder, ARecordHoldsAtMost255Links) {
+    TempDir dir;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 300; ++i) lines.push_back("common = t" + std::to_string(i));
+    BuildReport r = BuildModule(dir.File("m.ovd"), kEnglish, kFrench, lines);
+    EXPECT_EQ(r.droppedLinks, 45u);
+    LanguageModule m;
+    ASSERT_TRUE(m.Open(dir.File("m.ovd")));
+    EXPECT_EQ(m.LinkCount(m.ItemRecord(m.Header().offsetA)), 255);
+}
+
+TEST(Builder, ThesaurusGroupsKeepTheirLines) {
+    TempDir dir;
+    BuildModule(dir.File("t.ovd"), 0, kEnglish,
+                {"adj.\\n[1] happy, glad\\n[2] happy, content =<= happy", "adj.\\n[1] happy, glad\\n[2] happy, content =<= glad"});
+    std::vector<std::string> lines = Export(dir.File("t.ovd"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "adj.\\n[1] happy, glad\\n[2] happy, content =<= glad");
+    BuildModule(dir.File("t2.ovd"), 0, kEnglish, lines);
+    EXPECT_EQ(Export(dir.File("t2.ovd")), lines);
+    LanguageModule m;
+    ASSERT_TRUE(m.Open(dir.File("t2.ovd")));
+    EXPECT_EQ(m.Header().countA, 0u); // groups are reached through their headwords only
+    EXPECT_EQ(m.Header().countB, 2u);
+}
+
+TEST(Builder, SplitsWhatOneModuleCannotAddress) {
+    TempDir dir;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 3000; ++i) lines.push_back("w" + std::to_string(i) + " = m" + std::to_string(i));
+    BuildOptions o;
+    o.first = kEnglish;
+    o.second = kFrench;
+    o.maxRecordOffset = 40000; // the 24-bit limit, scaled down
+    ModuleBuilder b(o);
+    for (const auto& l : lines) b.AddLine(l);
+    BuildReport r;
+    ASSERT_TRUE(b.Write(dir.File("E-F.ovd"), r)) << r.error;
+    ASSERT_GT(r.parts.size(), 1u);
+    EXPECT_EQ(r.parts[1].path, dir.File("E-F-2.ovd"));
+
+    // The parts merge back into one sequence holding every entry.
+    ModuleSet set;
+    for (const auto& p : r.parts) ASSERT_TRUE(set.Add(p.path));
+    set.SetActivePair(kEnglish, kFrench);
+    MergedCursor m = set.Begin(kEnglish);
+    std::size_t entries = 0;
+    for (; !m.AtEnd(); m.NextEntry()) ++entries;
+    EXPECT_EQ(entries, lines.size());
+
+    o.maxParts = 2;
+    ModuleBuilder small(o);
+    for (const auto& l : lines) small.AddLine(l);
+    EXPECT_FALSE(small.Write(dir.File("X.ovd"), r));
+    EXPECT_NE(r.error.find("more than 2"), std::string::npos);
+}
+
+TEST(Builder, HigherLanguageFirstSwapsTheSides) {
+    TempDir dir;
+    BuildOptions o;
+    o.first = kFrench;
+    o.second = kEnglish;
+    ModuleBuilder b(o);
+    b.AddLine("chat [n.m.] =>= cat");
+    BuildReport r;
+    ASSERT_TRUE(b.Write(dir.File("m.ovd"), r));
+    EXPECT_EQ(Export(dir.File("m.ovd")), (std::vector<std::string>{"cat =<= chat [n.m.]"}));
+}
+
+TEST(Builder, UnwritableTargetFails) {
+    BuildOptions o;
+    o.first = kEnglish;
+    o.second = kFrench;
+    ModuleBuilder b(o);
+    b.AddLine("a = b");
+    BuildReport r;
+    EXPECT_FALSE(b.Write("/nonexistent-folder/x.ovd", r));
+    EXPECT_FALSE(r.error.empty());
+}
+
+} // namespace
+} // namespace ov

@@ -1,0 +1,380 @@
+#include "tools/FreedictImporter.h"
+
+#include <cctype>
+
+namespace ov {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "12." alone: a sense the database numbers but gives no translation (only a gloss).
+bool IsBareSenseNumber(std::string_view t) {
+    std::size_t i = 0;
+    while (i < t.size() && IsDigit(t[i])) ++i;
+    return i > 0 && i + 1 == t.size() && t[i] == '.';
+}
+
+// "2. text": the number and the text after it; 0 when the line is not numbered.
+int SenseNumber(std::string_view& t) {
+    std::size_t i = 0;
+    while (i < t.size() && i < 4 && IsDigit(t[i])) ++i;
+    if (i == 0 || i + 1 >= t.size() || t[i] != '.' || t[i + 1] != ' ') return 0;
+    int n = std::stoi(std::string(t.substr(0, i)));
+    t = Trim(t.substr(i + 2));
+    return n;
+}
+
+// The database's layout announces a following gloss-only sense at the end of the
+// previous line ("esencia 2."); that number carries nothing.
+void StripTrailingSenseNumber(std::string_view& t) {
+    if (t.size() < 3 || t.back() != '.') return;
+    std::size_t i = t.size() - 1;
+    while (i > 0 && IsDigit(t[i - 1])) --i;
+    if (i == t.size() - 1 || i == 0 || t[i - 1] != ' ') return;
+    t = Trim(t.substr(0, i - 1));
+}
+
+void AppendLabels(std::string& to, std::string_view labels) {
+    if (!to.empty()) to += ", ";
+    to += Trim(labels);
+}
+
+FreedictHead FinishHead(FreedictHead h) {
+    std::string text = CollapseSpace(h.text);
+    while (!text.empty() && (text.back() == ',' || text.back() == ' ')) text.pop_back();
+    while (!text.empty() && (text.front() == ',' || text.front() == ' ')) text.erase(0, 1);
+    // "(mirón /../ <n, m>)": the whole headword in parentheses.
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')' &&
+        text.find_first_of("()", 1) == text.size() - 1)
+        text = CollapseSpace(text.substr(1, text.size() - 2));
+    h.text = text;
+    return h;
+}
+
+std::vector<FreedictHead> ParseHeadLine(std::string_view line) {
+    std::vector<FreedictHead> heads;
+    FreedictHead cur;
+    bool extras = false; // the current headword has had its pronunciation or grammar
+    std::size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == '<') {
+            std::size_t j = line.find('>', i + 1);
+            if (j != std::string_view::npos && line.find('<', i + 1) > j) {
+                AppendLabels(cur.grammar, line.substr(i + 1, j - i - 1));
+                extras = true;
+                i = j + 1;
+                continue;
+            }
+        } else if (c == '/' && (i == 0 || line[i - 1] == ' ')) {
+            std::size_t end = std::string_view::npos, close = std::string_view::npos;
+            if (i + 1 < line.size() && line[i + 1] == '/') {
+                close = line.find("//", i + 2);
+                if (close != std::string_view::npos) end = close + 2;
+            }
+            if (close == std::string_view::npos) {
+                close = line.find('/', i + 1);
+                if (close == i + 1) close = line.find('/', i + 2);
+                if (close != std::string_view::npos) end = close + 1;
+            }
+            if (close != std::string_view::npos) {
+                std::string_view p = line.substr(i, close - i);
+                while (!p.empty() && (p.front() == '/' || p.front() == '[')) p.remove_prefix(1);
+                while (!p.empty() && (p.back() == '/' || p.back() == ']')) p.remove_suffix(1);
+                p = Trim(p);
+                if (!p.empty()) cur.pronunciations.emplace_back(p);
+                extras = true;
+                i = end;
+                continue;
+            }
+        } else if (c == '[') {
+            std::size_t j = line.find(']', i + 1);
+            if (j != std::string_view::npos) {
+                std::string_view label = Trim(line.substr(i + 1, j - i - 1));
+                if (!label.empty()) cur.labels.emplace_back(label);
+                i = j + 1;
+                continue;
+            }
+        } else if (c == ',' && extras) {
+            heads.push_back(FinishHead(std::move(cur)));
+            cur = FreedictHead();
+            extras = false;
+            ++i;
+            continue;
+        }
+        cur.text += c;
+        ++i;
+    }
+    heads.push_back(FinishHead(std::move(cur)));
+    std::vector<FreedictHead> kept;
+    for (auto& h : heads)
+        if (!h.text.empty()) kept.push_back(std::move(h));
+    return kept;
+}
+
+// Splits at commas outside parentheses, brackets and angle brackets.
+std::vector<std::string_view> SplitItems(std::string_view t) {
+    std::vector<std::string_view> items;
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        char c = t[i];
+        if (c == '(' || c == '[' || c == '<') ++depth;
+        else if ((c == ')' || c == ']' || c == '>') && depth > 0) --depth;
+        else if (c == ',' && depth == 0) {
+            items.push_back(t.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    items.push_back(t.substr(start));
+    return items;
+}
+
+bool WhollyParenthesised(std::string_view t) {
+    if (t.size() < 2 || t.front() != '(' || t.back() != ')') return false;
+    int depth = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '(') ++depth;
+        else if (t[i] == ')' && --depth == 0 && i + 1 != t.size()) return false;
+    }
+    return true;
+}
+
+void ParseTranslations(std::string_view t, FreedictSense& sense, FreedictEntry& entry) {
+    t = Trim(t);
+    while (!t.empty() && t.front() == '[') {
+        std::size_t j = t.find(']');
+        if (j == std::string_view::npos) break;
+        std::string_view label = Trim(t.substr(1, j - 1));
+        if (!label.empty()) sense.labels.emplace_back(label);
+        t = Trim(t.substr(j + 1));
+    }
+    for (std::string_view raw : SplitItems(t)) {
+        std::string_view item = Trim(raw);
+        while (!item.empty() && item.front() == '|') item = Trim(item.substr(1));
+        while (!item.empty() && item.back() == '|') item = Trim(item.substr(0, item.size() - 1));
+        FreedictTranslation tr;
+        std::string text;
+        std::string remarks;
+        for (std::size_t i = 0; i < item.size(); ++i) {
+            char c = item[i];
+            std::size_t j;
+            if (c == '<' && (j = item.find('>', i + 1)) != std::string_view::npos) {
+                AppendLabels(tr.grammar, item.substr(i + 1, j - i - 1));
+                i = j;
+            } else if (c == '[' && (j = item.find(']', i + 1)) != std::string_view::npos) {
+                std::string_view label = Trim(item.substr(i + 1, j - i - 1));
+                if (!label.empty()) remarks += " (" + std::string(label) + ")";
+                i = j;
+            } else {
+                text += c;
+            }
+        }
+        text = CollapseSpace(text);
+        if (text.empty() && remarks.empty()) continue;
+        if (text.empty() || WhollyParenthesised(text)) {
+            // A remark on the translation before it ("Zusammenstoß, (Schiffe)").
+            if (!sense.translations.empty())
+                sense.translations.back().text += " " + CollapseSpace(text + remarks);
+            else
+                ++entry.glosses;
+            continue;
+        }
+        tr.text = text + remarks;
+        sense.translations.push_back(std::move(tr));
+    }
+}
+
+} // namespace
+
+std::optional<FreedictEntry> ParseFreedictEntry(std::string_view text) {
+    FreedictEntry entry;
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        lines.push_back(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    std::size_t first = 0;
+    while (first < lines.size() && Trim(lines[first]).empty()) ++first;
+    if (first == lines.size()) return std::nullopt;
+    entry.heads = ParseHeadLine(Trim(lines[first]));
+    if (entry.heads.empty()) return std::nullopt;
+
+    // Translations stand on the first line and on every numbered line; the other lines
+    // are glosses of the sense above them.
+    bool sawFirst = false;
+    for (std::size_t k = first + 1; k < lines.size(); ++k) {
+        std::string_view t = Trim(lines[k]);
+        if (t.empty()) continue;
+        if (t.substr(0, 2) == "}}") {
+            ++entry.debris;
+            continue;
+        }
+        if (IsBareSenseNumber(t)) {
+            sawFirst = true;
+            continue;
+        }
+        int number = SenseNumber(t);
+        if (number == 0 && sawFirst) {
+            ++entry.glosses;
+            continue;
+        }
+        sawFirst = true;
+        StripTrailingSenseNumber(t);
+        FreedictSense sense;
+        sense.number = number;
+        ParseTranslations(t, sense, entry);
+        if (!sense.translations.empty()) entry.senses.push_back(std::move(sense));
+    }
+    return entry;
+}
+
+std::optional<std::string> FreedictImporter::Clean(std::string_view text, const char* what) {
+    std::size_t dropped = clean_.dropped + clean_.badUtf8;
+    auto out = ToCp1252Text(text, clean_);
+    if (!out || out->empty()) {
+        if (clean_.dropped + clean_.badUtf8 != dropped)
+            ++report[std::string(what) + " dropped (no Windows-1252 form)"];
+        return std::nullopt;
+    }
+    return out;
+}
+
+void FreedictImporter::Learn(const FreedictEntry& entry, LanguageCode from, LanguageCode to) {
+    CleanStats scratch;
+    for (const FreedictHead& h : entry.heads) {
+        auto head = ToCp1252Text(h.text, scratch);
+        if (!head) continue;
+        Grammar g = ParseGrammarLabels(h.grammar);
+        grammar_.Learn(from, *head, g, true);
+        for (const FreedictSense& s : entry.senses) {
+            for (const FreedictTranslation& t : s.translations) {
+                auto text = ToCp1252Text(t.text, scratch);
+                if (!text) continue;
+                if (!t.grammar.empty())
+                    grammar_.Learn(to, *text, ParseGrammarLabels(t.grammar), true);
+                else
+                    grammar_.Learn(to, *text, ClassOf(g), false);
+            }
+        }
+    }
+}
+
+void FreedictImporter::Link(const std::string& head, const std::string& headNote,
+                            LinkDirection fromHead, const std::string& other,
+                            const std::string& otherNote, SourceWriter& writer) {
+    bool headLeft = from_ < to_;
+    if (fromHead == LinkDirection::LeftToRight && !headLeft) fromHead = LinkDirection::RightToLeft;
+    if (headLeft)
+        writer.Write(head, headNote, fromHead, other, otherNote);
+    else
+        writer.Write(other, otherNote, fromHead, head, headNote);
+}
+
+void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
+    ++report["entries"];
+    report["glosses dropped (definitions in the source language)"] += entry.glosses;
+    report["conversion debris dropped"] += entry.debris;
+
+    struct Target {
+        std::string text;
+        Grammar grammar;
+    };
+    int numbered = 0;
+    for (const FreedictSense& s : entry.senses) numbered += s.number > 0 ? 1 : 0;
+    const bool keepNumbers = numbered >= 2;
+
+    for (const FreedictHead& h : entry.heads) {
+        auto head = Clean(h.text, "headwords");
+        if (!head) continue;
+        Grammar hg = ParseGrammarLabels(h.grammar, &report["unknown grammar labels"]);
+
+        // Translations first: a headword without grammar takes the part of speech that
+        // all its translations agree on.
+        std::vector<std::vector<Target>> senses;
+        for (const FreedictSense& s : entry.senses) {
+            std::vector<Target> targets;
+            for (const FreedictTranslation& t : s.translations) {
+                auto text = Clean(t.text, "translations");
+                if (!text) continue;
+                Grammar g = t.grammar.empty() ? ClassOf(hg) : ParseGrammarLabels(t.grammar);
+                targets.push_back({*text, grammar_.Resolve(to_, *text, g)});
+            }
+            senses.push_back(std::move(targets));
+        }
+        hg = grammar_.Resolve(from_, *head, hg);
+        if (hg.pos == PartOfSpeech::None) {
+            std::optional<PartOfSpeech> agreed;
+            bool agree = true;
+            for (const auto& targets : senses)
+                for (const Target& t : targets) {
+                    if (t.grammar.pos == PartOfSpeech::None) continue;
+                    if (agreed && *agreed != t.grammar.pos) agree = false;
+                    agreed = t.grammar.pos;
+                }
+            if (agreed && agree) {
+                hg.pos = *agreed;
+                hg = grammar_.Resolve(from_, *head, hg);
+            }
+        }
+        const std::string headNote = NoteFor(hg, from_);
+
+        std::string prons;
+        for (const std::string& p : h.pronunciations) {
+            auto text = Clean(p, "pronunciations");
+            if (!text) continue;
+            if (!prons.empty()) prons += ", ";
+            prons += "[" + *text + "]";
+        }
+        if (!prons.empty()) {
+            Link(*head, headNote, LinkDirection::LeftToRight, "{PRON:} " + prons, "", writer);
+            ++report["pronunciations"];
+        }
+        std::string usage;
+        for (const std::string& l : h.labels) {
+            auto text = Clean(l, "usage labels");
+            if (!text) continue;
+            if (!usage.empty()) usage += ", ";
+            usage += *text;
+        }
+        if (!usage.empty()) {
+            Link(*head, headNote, LinkDirection::LeftToRight, "{USAGE:} (" + usage + ")", "",
+                 writer);
+            ++report["usage notes"];
+        }
+
+        for (std::size_t k = 0; k < senses.size(); ++k) {
+            const FreedictSense& s = entry.senses[k];
+            std::string prefix;
+            if (keepNumbers && s.number > 0) prefix = std::to_string(s.number) + " ";
+            std::string labels;
+            for (const std::string& l : s.labels) {
+                auto text = Clean(l, "usage labels");
+                if (!text) continue;
+                if (!labels.empty()) labels += ", ";
+                labels += *text;
+            }
+            if (!labels.empty()) prefix += "(" + labels + ") ";
+            for (Target& t : senses[k]) {
+                if (t.grammar.pos == PartOfSpeech::None && hg.pos != PartOfSpeech::None)
+                    t.grammar = grammar_.Resolve(to_, t.text, ClassOf(hg));
+                Link(*head, headNote, LinkDirection::Both, prefix + t.text,
+                     NoteFor(t.grammar, to_), writer);
+                ++report["translations"];
+            }
+        }
+    }
+    report["characters transliterated"] = clean_.transliterated;
+}
+
+} // namespace ov

@@ -1,0 +1,75 @@
+#pragma once
+// Entries of the translating dictd databases ("headword /pron/ <pos, gender>" followed by
+// numbered or plain lines of comma-separated translations, sometimes with glosses in the
+// source language) turned into source lines.
+
+#include "engine/Language.h"
+#include "tools/Grammar.h"
+#include "tools/ImportReport.h"
+#include "tools/SourceWriter.h"
+#include "tools/TextCleaner.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ov {
+
+// What one entry says, still in the database's UTF-8.
+struct FreedictHead {
+    std::string text;
+    std::vector<std::string> pronunciations;
+    std::string grammar; // the labels between angle brackets: "n, fem"
+    std::vector<std::string> labels; // usage labels in square brackets: "coloq.", "Chile"
+};
+
+struct FreedictTranslation {
+    std::string text;
+    std::string grammar;
+};
+
+struct FreedictSense {
+    int number = 0; // 0 when the source does not number it
+    std::vector<std::string> labels;
+    std::vector<FreedictTranslation> translations;
+};
+
+struct FreedictEntry {
+    std::vector<FreedictHead> heads;
+    std::vector<FreedictSense> senses;
+    std::size_t glosses = 0; // definition lines in the source language, not translations
+    std::size_t debris = 0;  // markup left over by the database's conversion
+};
+
+// Empty when the entry has no headword.
+std::optional<FreedictEntry> ParseFreedictEntry(std::string_view text);
+
+class FreedictImporter {
+public:
+    // from: the language of the database's headwords; to: of its translations.
+    FreedictImporter(LanguageCode from, LanguageCode to) : from_(from), to_(to) {}
+
+    // Remembers the grammar an entry gives its words. Feed every database of the pair
+    // (with its own direction) before writing, so that both directions agree on notes.
+    void Learn(const FreedictEntry& entry, LanguageCode from, LanguageCode to);
+
+    // The entry's links: headword = translation both ways, pronunciations and usage
+    // labels one way from the headword. Lines are written in the module's order (the
+    // lower language code on the left).
+    void Write(const FreedictEntry& entry, SourceWriter& writer);
+
+    ImportReport report;
+
+private:
+    std::optional<std::string> Clean(std::string_view text, const char* what);
+    void Link(const std::string& head, const std::string& headNote, LinkDirection fromHead,
+              const std::string& other, const std::string& otherNote, SourceWriter& writer);
+
+    LanguageCode from_;
+    LanguageCode to_;
+    GrammarIndex grammar_;
+    CleanStats clean_;
+};
+
+} // namespace ov
