@@ -64,7 +64,9 @@ const CommandTable::Entry* CommandTable::find(unsigned id) const {
     return nullptr;
 }
 
-bool CommandTable::contains(unsigned id) const { return find(id) != nullptr; }
+bool CommandTable::contains(unsigned id) const {
+    return find(id) != nullptr;
+}
 
 CommandState CommandTable::state(unsigned id) const {
     CommandState s;
@@ -113,7 +115,8 @@ void CommandTable::apply(Binding& binding) {
 
 void CommandTable::updateActions() {
     std::erase_if(bindings_, [](const Binding& b) { return b.action.isNull(); });
-    for (Binding& b : bindings_) apply(b);
+    for (Binding& b : bindings_)
+        apply(b);
 }
 
 void CommandTable::updateActions(const QMenu* menu) {

@@ -20,9 +20,8 @@ struct StandardId {
 
 // Texts of the window system's own commands live in interface groups.
 constexpr StandardId kStandardIds[] = {
-    {57344, 11100}, {57665, 11110}, {57664, 11120}, {57345, 11030},
-    {61184, 11040}, {61185, 11050}, {61186, 11060}, {61187, 11070},
-    {61190, 11080}, {61202, 11090}, {57601, 11130}, {57634, 11200},
+    {57344, 11100}, {57665, 11110}, {57664, 11120}, {57345, 11030}, {61184, 11040}, {61185, 11050},
+    {61186, 11060}, {61187, 11070}, {61190, 11080}, {61202, 11090}, {57601, 11130}, {57634, 11200},
     {57635, 11210}, {57637, 11220}, {57636, 11230}, {59392, 11300},
 };
 
@@ -54,7 +53,9 @@ QString unescape(QStringView text) {
     return out;
 }
 
-bool isInterfaceId(int id) { return id >= str::kFirstInterfaceId && id <= str::kLastInterfaceId; }
+bool isInterfaceId(int id) {
+    return id >= str::kFirstInterfaceId && id <= str::kLastInterfaceId;
+}
 
 } // namespace
 
@@ -88,7 +89,8 @@ InterfaceStrings InterfaceStrings::compiledIn(QStringList* errors) {
         if (utf8.hasError()) problems << QStringLiteral("The string table is not valid UTF-8");
         table = parse(text, &problems);
     }
-    for (const QString& p : problems) qWarning("strings.txt: %s", qPrintable(p));
+    for (const QString& p : problems)
+        qWarning("strings.txt: %s", qPrintable(p));
     if (errors) *errors += problems;
     return table;
 }
@@ -210,9 +212,9 @@ LanguageCode InterfaceStrings::localizedLanguageCode(const QString& name,
 
 QString InterfaceStrings::commandPrompt(unsigned command) const {
     if (command == cmd::kIdleText) return {};
-    const int id =
-        command >= cmd::kVoiceFirst && command <= cmd::kVoiceLast ? str::kSelectVoice
-                                                                   : static_cast<int>(command);
+    const int id = command >= cmd::kVoiceFirst && command <= cmd::kVoiceLast
+                       ? str::kSelectVoice
+                       : static_cast<int>(command);
     const QString text = loadInterfaceString(id);
     return text.left(text.indexOf(u'\n'));
 }

@@ -26,19 +26,22 @@ MenuNode englishOnly(MenuNode node) {
     node.englishOnly = true;
     return node;
 }
-MenuNode separator() { return MenuNode{Kind::Separator, 0, 0, false, false, {}, {}}; }
+MenuNode separator() {
+    return MenuNode{Kind::Separator, 0, 0, false, false, {}, {}};
+}
 MenuNode popup(int label, std::vector<MenuNode> children) {
     return MenuNode{Kind::Popup, 0, label, false, false, {}, std::move(children)};
 }
 MenuNode interfaceLanguages() {
-    return MenuNode{Kind::InterfaceLanguages, 0, str::kMenuInterfaceLanguage, false, false, {},
-                    {}};
+    return MenuNode{Kind::InterfaceLanguages, 0, str::kMenuInterfaceLanguage, false, false, {}, {}};
 }
 MenuNode voices() {
     return MenuNode{Kind::Voices, cmd::kVoiceNone, str::kMenuVoices, false, false, {}, {}};
 }
 
-QKeySequence key(QKeyCombination k) { return QKeySequence(k); }
+QKeySequence key(QKeyCombination k) {
+    return QKeySequence(k);
+}
 
 struct LanguageCommand {
     LanguageCode code;
@@ -90,8 +93,8 @@ QMenu* addPopup(QMenu* parentMenu, QMenuBar* bar, const MenuNode& node,
             addCommand(menu, lc.command, ownName(lc.code, strings), true, {}, strings, commands);
         break;
     case Kind::Voices:
-        addCommand(menu, cmd::kVoiceNone, strings.loadInterfaceString(str::kMenuNoVoice), false,
-                   {}, strings, commands);
+        addCommand(menu, cmd::kVoiceNone, strings.loadInterfaceString(str::kMenuNoVoice), false, {},
+                   strings, commands);
         break;
     case Kind::Command:
     case Kind::Separator:
@@ -106,8 +109,8 @@ void addNodes(QMenu* menu, const std::vector<MenuNode>& nodes, const InterfaceSt
         if (node.englishOnly && !englishMenus(strings)) continue;
         switch (node.kind) {
         case Kind::Command:
-            addCommand(menu, node.command, strings.loadInterfaceString(node.label),
-                       node.checkable, node.shortcuts, strings, commands);
+            addCommand(menu, node.command, strings.loadInterfaceString(node.label), node.checkable,
+                       node.shortcuts, strings, commands);
             break;
         case Kind::Separator:
             menu->addSeparator();
@@ -134,31 +137,29 @@ const std::vector<MenuNode>& mainMenuDescription() {
                   item(cmd::kPaste, str::kMenuPaste,
                        {key(Qt::CTRL | Qt::Key_V), key(Qt::SHIFT | Qt::Key_Insert)}),
               }),
-        popup(str::kMenuView,
-              {
-                  checkItem(cmd::kToolbar, str::kMenuToolbar),
-                  checkItem(cmd::kReverseTranslation, str::kMenuReverseTranslation),
-                  interfaceLanguages(),
-                  separator(),
-                  item(cmd::kChangeTargetLanguage, str::kMenuChangeTargetLanguage,
-                       {key(Qt::CTRL | Qt::Key_I), key(Qt::CTRL | Qt::Key_L)}),
-                  item(cmd::kNextModule, str::kMenuChangeLanguageModule,
-                       {key(Qt::CTRL | Qt::Key_M)}),
-                  englishOnly(item(cmd::kClearHistory, str::kMenuClearHistory)),
-                  separator(),
-                  item(cmd::kFont, str::kMenuFont),
-              }),
+        popup(
+            str::kMenuView,
+            {
+                checkItem(cmd::kToolbar, str::kMenuToolbar),
+                checkItem(cmd::kReverseTranslation, str::kMenuReverseTranslation),
+                interfaceLanguages(),
+                separator(),
+                item(cmd::kChangeTargetLanguage, str::kMenuChangeTargetLanguage,
+                     {key(Qt::CTRL | Qt::Key_I), key(Qt::CTRL | Qt::Key_L)}),
+                item(cmd::kNextModule, str::kMenuChangeLanguageModule, {key(Qt::CTRL | Qt::Key_M)}),
+                englishOnly(item(cmd::kClearHistory, str::kMenuClearHistory)),
+                separator(),
+                item(cmd::kFont, str::kMenuFont),
+            }),
         popup(str::kMenuTools,
               {
-                  item(cmd::kSpeakSelection, str::kMenuSpeakSelection,
-                       {key(Qt::CTRL | Qt::Key_H)}),
+                  item(cmd::kSpeakSelection, str::kMenuSpeakSelection, {key(Qt::CTRL | Qt::Key_H)}),
                   voices(),
                   item(cmd::kAboutSpeech, str::kMenuAboutSpeech),
                   separator(),
                   item(cmd::kAddEntry, str::kMenuAddEntry, {key(Qt::CTRL | Qt::Key_E)}),
                   item(cmd::kAddEntriesFromFile, str::kMenuAddEntriesFromFile),
-                  item(cmd::kDeleteEntry, str::kMenuDeleteEntry,
-                       {key(Qt::SHIFT | Qt::Key_Delete)}),
+                  item(cmd::kDeleteEntry, str::kMenuDeleteEntry, {key(Qt::SHIFT | Qt::Key_Delete)}),
                   separator(),
                   item(cmd::kTranslateNumbers, str::kMenuTranslateNumbers,
                        {key(Qt::CTRL | Qt::Key_N)}),

@@ -186,6 +186,13 @@ private:
         int cellCount = 0;
     };
 
+    struct ScrollScale {
+        int position = 0;
+        int maximum = 0; // positions run from 1 to maximum
+        bool atLow = false;
+        bool atHigh = false;
+    };
+    ScrollScale Scale() const;
     int WrapItem(const MergedCursor& cursor, std::vector<ResultsCell>& cells);
     int ItemLines(const MergedCursor& cursor);
     // The characters of an item's display text, as its cells hold them.

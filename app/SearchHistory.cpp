@@ -85,11 +85,22 @@ ListChange SearchHistory::updateHistory(std::string_view text, LanguageCode sear
         return {ListChange::Kind::Insert, 0, std::string(text)};
     }
     if (!last.empty() && text.starts_with(last) && text != last) {
+        // Typing out a word that is already in the history would leave two copies of it;
+        // the older one goes, so the word keeps one place, on top.
+        ListChange change{ListChange::Kind::Replace, 0, std::string(text)};
+        const auto older = std::find_if(entries_.begin(), entries_.end() - 1,
+                                        [&](const HistoryEntry& e) { return e.text == text; });
+        if (older != entries_.end() - 1) {
+            const auto k = static_cast<std::size_t>(older - entries_.begin());
+            change = {ListChange::Kind::ReplaceRemoving, list_.size() - 1 - k, std::string(text)};
+            entries_.erase(older);
+            list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(change.index));
+        }
         entries_.pop_back();
         append(text, searchLanguage, targetLanguage, powerSearch);
         if (!list_.empty()) list_.erase(list_.begin());
         list_.insert(list_.begin(), std::string(text));
-        return {ListChange::Kind::Replace, 0, std::string(text)};
+        return change;
     }
     if (!text.empty() && !last.starts_with(text)) {
         const auto found = std::find_if(entries_.begin(), entries_.end(),
@@ -137,7 +148,8 @@ std::optional<HistoryEntry> SearchHistory::restoreHistory(std::string_view store
                                         *flagValue != 0});
     }
     list_.clear();
-    for (const HistoryEntry& e : entries_) list_.insert(list_.begin(), e.text);
+    for (const HistoryEntry& e : entries_)
+        list_.insert(list_.begin(), e.text);
     if (entries_.empty()) return std::nullopt;
     return entries_.back();
 }

@@ -27,7 +27,9 @@ struct ListChange {
         None,
         Insert,  // insert text at index 0
         Replace, // delete item 0, then insert text at index 0
-        Select,  // select item index, leaving the edit text's selection alone
+        // delete item index (an older copy of text), then as Replace
+        ReplaceRemoving,
+        Select, // select item index, leaving the edit text's selection alone
     };
     Kind kind = Kind::None;
     std::size_t index = 0;

@@ -78,4 +78,6 @@ constexpr int kMenuUsersManual = 18240;
 constexpr int kMenuProducts = 18250;
 constexpr int kMenuAbout = 18260;
 
+constexpr int kAlreadyRunning = 18300;
+
 } // namespace ov::str

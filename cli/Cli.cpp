@@ -21,7 +21,15 @@ constexpr Command kCommands[] = {
     {"info", InfoCommand, "info MODULE.ovd..."},
     {"lookup", LookupCommand,
      "lookup [--dir DIR] --pair SEARCH-TARGET [--lines N] [--tsv] [WORD | --stdin]"},
+    {"powersearch", PowerSearchCommand,
+     "powersearch [--dir DIR] --pair SEARCH-TARGET [--match-case] [--whole-words] "
+     "[--match-accents] [--definitions] [--lines N] [--tsv] PATTERN"},
     {"spell", SpellCommand, "spell --lang L [--stdin] DIGITS..."},
+    {"add", AddCommand, "add [--dir DIR] --pair A-B \"WORD [NOTE] = TRANSLATION [NOTE]\""},
+    {"import", ImportCommand,
+     "import [--dir DIR] [--encoding utf-8|cp1252] --left L --right R FILE"},
+    {"delete", DeleteCommand, "delete [--dir DIR] --pair A-B [--translation TEXT] WORD"},
+    {"update-format", UpdateFormatCommand, "update-format [--dir DIR]"},
 };
 
 void PrintUsage(std::ostream& os) {

@@ -29,6 +29,11 @@ int BuildCommand(const std::vector<std::string>& args, Io io);
 int ExportCommand(const std::vector<std::string>& args, Io io);
 int InfoCommand(const std::vector<std::string>& args, Io io);
 int LookupCommand(const std::vector<std::string>& args, Io io);
+int PowerSearchCommand(const std::vector<std::string>& args, Io io);
 int SpellCommand(const std::vector<std::string>& args, Io io);
+int AddCommand(const std::vector<std::string>& args, Io io);
+int ImportCommand(const std::vector<std::string>& args, Io io);
+int DeleteCommand(const std::vector<std::string>& args, Io io);
+int UpdateFormatCommand(const std::vector<std::string>& args, Io io);
 
 } // namespace ov::cli

@@ -40,13 +40,14 @@ AddResult AddEntryLine(LanguageModule& module, std::string_view line,
 bool AddEntry(LanguageModule& module, std::string_view line);
 
 struct ImportReport {
-    std::size_t lines = 0;   // lines read, up to the one that stopped the import
-    std::size_t added = 0;   // lines that changed the module
-    std::size_t present = 0; // lines whose entry was there already
-    std::size_t skipped = 0; // blank lines, lines without "=" or with an empty side
+    std::size_t lines = 0;      // lines read, up to the one that stopped the import
+    std::size_t added = 0;      // lines that changed the module
+    std::size_t present = 0;    // lines whose entry was there already
+    std::size_t skipped = 0;    // blank lines, lines without "=" or with an empty side
     std::size_t failedLine = 0; // 1-based line that stopped the import; 0 when none
     std::string problem;
     std::string fileName; // the additions file
+    bool saved = true;    // false when the module could not be written: nothing was added
 };
 
 // Each line holds a left-language text, "=" and a right-language text; the sides are
@@ -61,6 +62,10 @@ bool AddEntriesFromText(std::string_view text, ModuleSet& set, const std::string
 bool AddEntriesFromFile(const std::string& path, ModuleSet& set, const std::string& folder,
                         LanguageCode left, LanguageCode right, std::string* firstWord,
                         ImportReport* report = nullptr);
+
+// "chat [n.m.] = cat [n.]" becomes "cat [n.] = chat [n.m.]". A one-way separator loses its
+// arrow: added links always go both ways.
+std::string SwapEntrySides(std::string_view line);
 
 // Deletes the line a cursor stands on (the entry with its translations, or one
 // translation) from the cursor's module when that is a user module, and saves it.

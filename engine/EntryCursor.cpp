@@ -120,8 +120,8 @@ void EntryCursor::Find(const char* text) {
 bool EntryCursor::IsThesaurus() const { return module_ && module_->IsThesaurus(); }
 
 LanguageCode EntryCursor::Language() const {
-    return module_ ? module_->LanguageAt(start_ < module_->Header().offsetB ? start_ : position_)
-                   : LanguageCode(0);
+    // By the range's start: a cursor at the end of index A stands at offset B.
+    return module_ ? module_->LanguageAt(start_) : LanguageCode(0);
 }
 
 std::uint32_t EntryCursor::EntryRecord() const {

@@ -9,6 +9,7 @@ namespace ov {
 
 std::uint16_t WordNumberAt(const char* text, std::size_t offset) {
     std::uint16_t n = 0;
+    if (text[0] == 0) return 0; // the walk starts past the first byte
     for (std::size_t i = 1; i <= offset && text[i] != 0; ++i)
         if (!IsSpaceChar(static_cast<unsigned char>(text[i])) &&
             IsSpaceChar(static_cast<unsigned char>(text[i - 1])))

@@ -234,23 +234,34 @@ char ParseSourceLine(std::string_view line, ParsedLine& out) {
     return out.separator;
 }
 
-bool TranslationBefore(const TranslationView& a, const TranslationView& b) {
-    if (a.language != b.language) return a.language < b.language;
-    if (!a.text || !b.text) return !a.text && b.text;
-    if (!*a.text || !*b.text) return !*a.text && *b.text;
-    for (const char* prefix : {"{PRON:}", "{FORMS:}", kBulletPrefix}) {
-        bool ha = HasPrefix(a.text, prefix), hb = HasPrefix(b.text, prefix);
-        if (ha != hb) return ha;
-    }
-    for (const char* prefix : {"{USAGE:}", "{ETYM:}"}) {
-        bool ha = HasPrefix(a.text, prefix), hb = HasPrefix(b.text, prefix);
-        if (ha != hb) return hb;
-    }
-    unsigned long na = 0, nb = 0;
-    if (SenseNumber(a.text, na) && SenseNumber(b.text, nb) && na != nb) return na < nb;
-    int c = CompareBytes(a.text, b.text);
+TranslationSortKey MakeTranslationSortKey(const TranslationView& view) {
+    TranslationSortKey k;
+    k.view = view;
+    if (!view.text || !*view.text) return k;
+    // The prefixes exclude each other: each starts the text differently.
+    const char* const classes[] = {"{PRON:}", "{FORMS:}", kBulletPrefix, "", "{ETYM:}", "{USAGE:}"};
+    k.prefixClass = 3;
+    for (int i = 0; i < 6; ++i)
+        if (i != 3 && HasPrefix(view.text, classes[i])) k.prefixClass = i;
+    k.hasSense = SenseNumber(view.text, k.sense);
+    return k;
+}
+
+bool TranslationBefore(const TranslationSortKey& a, const TranslationSortKey& b) {
+    const TranslationView& va = a.view;
+    const TranslationView& vb = b.view;
+    if (va.language != vb.language) return va.language < vb.language;
+    if (!va.text || !vb.text) return !va.text && vb.text;
+    if (!*va.text || !*vb.text) return !*va.text && *vb.text;
+    if (a.prefixClass != b.prefixClass) return a.prefixClass < b.prefixClass;
+    if (a.hasSense && b.hasSense && a.sense != b.sense) return a.sense < b.sense;
+    int c = CompareBytes(va.text, vb.text);
     if (c != 0) return c < 0;
-    return CompareBytes(a.note ? a.note : "", b.note ? b.note : "") < 0;
+    return CompareBytes(va.note ? va.note : "", vb.note ? vb.note : "") < 0;
+}
+
+bool TranslationBefore(const TranslationView& a, const TranslationView& b) {
+    return TranslationBefore(MakeTranslationSortKey(a), MakeTranslationSortKey(b));
 }
 
 bool TranslationEqual(const TranslationView& a, const TranslationView& b) {

@@ -54,6 +54,16 @@ struct TranslationView {
 };
 
 bool TranslationBefore(const TranslationView& a, const TranslationView& b);
+
+// What the order needs of one translation, worked out once when many are sorted.
+struct TranslationSortKey {
+    TranslationView view;
+    int prefixClass = 3; // {PRON:} {FORMS:} bullet-section, none, {ETYM:} {USAGE:}
+    bool hasSense = false;
+    unsigned long sense = 0;
+};
+TranslationSortKey MakeTranslationSortKey(const TranslationView& view);
+bool TranslationBefore(const TranslationSortKey& a, const TranslationSortKey& b);
 bool TranslationEqual(const TranslationView& a, const TranslationView& b);
 
 // Where a link to a record with this text, note and language goes in the record's link

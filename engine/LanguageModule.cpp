@@ -234,11 +234,16 @@ void LanguageModule::ReadText(std::uint32_t record, std::string& out) {
     while (at < size) {
         std::uint32_t chunkEnd = std::min<std::uint32_t>(size, (at / kPageSize + 1) * kPageSize);
         if (!EnsureRange(at, chunkEnd - at)) return;
-        for (; at < chunkEnd; ++at) {
-            std::uint8_t c = kUnscrambleTable[image_[at]];
-            if (c == 0) return;
-            out.push_back(static_cast<char>(c));
-        }
+        // Find the terminator first, then unscramble the run in one go.
+        const std::uint8_t* from = image_.data() + at;
+        const void* zero = std::memchr(from, kScrambledZero, chunkEnd - at);
+        std::size_t n = zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - from)
+                             : chunkEnd - at;
+        std::size_t old = out.size();
+        out.resize(old + n);
+        for (std::size_t i = 0; i < n; ++i) out[old + i] = static_cast<char>(kUnscrambleTable[from[i]]);
+        if (zero) return;
+        at = chunkEnd;
     }
 }
 

@@ -156,6 +156,15 @@ void MergedCursor::SeekProportional(double p, double total) {
         if (streams_[i].cursor.ItemCount() > streams_[largest].cursor.ItemCount()) largest = i;
     EntryCursor& c = streams_[largest].cursor;
     c.SeekProportional(p, total);
+    if (c.AtEnd()) {
+        // There is no word at the end to find: an empty word would find the start.
+        for (int i = 0; i < count_; ++i) {
+            streams_[i].cursor.Seek(streams_[i].cursor.End());
+            streams_[i].Refresh();
+        }
+        ChooseCurrent();
+        return;
+    }
     char word[32];
     int skipped = 0;
     WordAt(c.ItemWord(), skipped, word, sizeof word);

@@ -205,6 +205,16 @@ bool ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std::
     tooLarge = false;
     part = BuildReport::Part{};
     part.path = path;
+    // Fraction of this part done, reported at most every hundredth of the whole build.
+    double lastReported = -1;
+    auto progress = [&](double f) {
+        if (!onProgress) return;
+        double overall = (partIndex + f) / totalParts;
+        if (overall - lastReported >= 0.01 || f >= 1.0) {
+            lastReported = overall;
+            onProgress(overall);
+        }
+    };
     LanguageCode langs[2] = {std::min(options_.first, options_.second),
                              std::max(options_.first, options_.second)};
     const bool thesaurus = langs[0] == 0;
@@ -258,7 +268,9 @@ bool ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std::
     };
 
     std::vector<std::string> messages;
+    std::size_t seen = 0;
     for (const Line* l : lines) {
+        progress(0.15 * double(++seen) / double(lines.size()));
         std::uint32_t h = record(0, l->headword, note(l->headwordNote));
         std::uint32_t t = record(1, l->translation, note(l->translationNote));
         bool added = false;
@@ -273,24 +285,25 @@ bool ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std::
         }
     }
 
-    // Records of each area in translation order.
-    auto view = [&](std::uint32_t id) {
+    // Records of each area in translation order; links ordered by mark, then translation order.
+    std::vector<TranslationSortKey> order(records.size());
+    std::vector<int> marks(records.size());
+    for (std::uint32_t id = 0; id < records.size(); ++id) {
         const Record& r = records[id];
-        return TranslationView{langs[r.area], r.text->c_str(), notes[r.note].c_str()};
-    };
+        order[id] = MakeTranslationSortKey(
+            TranslationView{langs[r.area], r.text->c_str(), notes[r.note].c_str()});
+        marks[id] = EntryMark(r.text->c_str());
+    }
+    auto before = [&](std::uint32_t x, std::uint32_t y) { return TranslationBefore(order[x], order[y]); };
     std::vector<std::uint32_t> area[2];
     for (std::uint32_t id = 0; id < records.size(); ++id) area[records[id].area].push_back(id);
-    for (auto& a : area)
-        std::stable_sort(a.begin(), a.end(), [&](std::uint32_t x, std::uint32_t y) {
-            return TranslationBefore(view(x), view(y));
-        });
-
-    // Links ordered by mark, then translation order.
+    progress(0.15);
+    for (auto& a : area) std::stable_sort(a.begin(), a.end(), before);
+    progress(0.25);
     for (Record& r : records) {
         std::stable_sort(r.links.begin(), r.links.end(), [&](std::uint32_t x, std::uint32_t y) {
-            int mx = EntryMark(records[x].text->c_str()), my = EntryMark(records[y].text->c_str());
-            if (mx != my) return mx < my;
-            return TranslationBefore(view(x), view(y));
+            if (marks[x] != marks[y]) return marks[x] < marks[y];
+            return before(x, y);
         });
         part.links += r.links.size();
     }
@@ -323,8 +336,10 @@ bool ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std::
                 items[a].push_back(std::move(item));
             }
         }
+        progress(a == 0 ? 0.35 : 0.5);
         std::stable_sort(items[a].begin(), items[a].end(),
                          [](const Item& x, const Item& y) { return KeyBefore(x.key, y.key); });
+        progress(a == 0 ? 0.45 : 0.6);
     }
 
     // Layout.
@@ -379,24 +394,15 @@ bool ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std::
         std::copy_n(n.begin(), std::min<std::size_t>(n.size(), kNoteSize), out.begin() + static_cast<std::ptrdiff_t>(at));
     }
 
-    std::size_t work = items[0].size() + items[1].size() + records.size();
+    const double work = double(items[0].size() + items[1].size() + records.size()) + 1;
     std::size_t done = 0;
-    double lastReported = -1;
-    auto progress = [&](std::size_t n) {
-        done += n;
-        if (!onProgress || work == 0) return;
-        double f = (partIndex + double(done) / double(work)) / totalParts;
-        if (f - lastReported >= 0.01 || done == work) {
-            lastReported = f;
-            onProgress(f);
-        }
-    };
+    auto wrote = [&] { progress(0.6 + 0.4 * double(++done) / work); };
 
     for (int a = 0; a < 2; ++a)
         for (const Item& item : items[a]) {
             Append24(out, records[item.record].offset);
             out.push_back(static_cast<std::uint8_t>(item.key.wordOffset));
-            progress(1);
+            wrote();
         }
     std::size_t check = out.size();
     out.resize(check + kCheckBlockSize, 0);
@@ -412,13 +418,14 @@ bool ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std::
             for (std::uint32_t target : r.links) Append24(out, records[target].offset);
             for (char c : *r.text) out.push_back(ScrambleByte(static_cast<std::uint8_t>(c)));
             out.push_back(kScrambledZero);
-            progress(1);
+            wrote();
         }
 
     if (!WriteFileAtomically(path, out)) {
         report_.error = "cannot write " + path;
         return false;
     }
+    progress(1.0);
     for (const std::string& m : messages) onMessage(m);
     part.recordsA = area[0].size();
     part.recordsB = area[1].size();

@@ -358,10 +358,12 @@ bool IsStopWord(const char* word, LanguageCode language) {
     return false;
 }
 
-std::vector<Keyword> ExtractKeywords(const char* text, LanguageCode language) {
-    std::vector<Keyword> kept;
-    if (!text) return kept;
-    for (int pass = 1; pass <= 2 && kept.empty(); ++pass) {
+namespace {
+
+// The keyword passes over a text; the sink keeps the keywords and may end the scan.
+template <typename Sink> void ScanKeywords(const char* text, LanguageCode language, Sink& sink) {
+    if (!text) return;
+    for (int pass = 1; pass <= 2 && sink.Empty(); ++pass) {
         const char* p = text;
         std::uint16_t number = 0;
         bool first = true;
@@ -370,10 +372,7 @@ std::vector<Keyword> ExtractKeywords(const char* text, LanguageCode language) {
             int skipped = 0;
             const char* next = WordAt(p, skipped, word, sizeof word);
             const char* wordStart = p + skipped;
-            if (next == wordStart) { // nothing copyable here: '[' or the end
-                p = next;
-                break;
-            }
+            if (next == wordStart) break; // nothing copyable here: '[' or the end
             p = next;
 
             std::size_t len = std::strlen(word);
@@ -389,29 +388,66 @@ std::vector<Keyword> ExtractKeywords(const char* text, LanguageCode language) {
             bool reject = restLen == 0 || rest[0] == '-';
             if (!reject && pass == 1) reject = restLen == 1 || IsStopWord(rest, language);
             if (!reject) {
-                Keyword k{};
-                std::size_t n = restLen < 31 ? restLen : 31;
-                std::memcpy(k.word, rest, n);
-                k.word[n] = 0;
-                bool seen = false;
-                for (const Keyword& other : kept)
-                    if (std::strcmp(other.word, k.word) == 0) seen = true;
-                if (!seen) {
-                    std::size_t offset = static_cast<std::size_t>(wordStart - text) + elision;
-                    k.offset = static_cast<std::uint16_t>(offset < kNotFound ? offset : kNotFound);
-                    k.number = number;
-                    if (kept.size() == kept.capacity()) kept.reserve(kept.size() + 64);
-                    kept.push_back(k);
-                }
+                std::size_t offset = static_cast<std::size_t>(wordStart - text) + elision;
+                if (!sink.Keep(rest, restLen, offset < kNotFound ? offset : kNotFound, number)) return;
             }
-            if (pass == 2 && kept.size() == 1 && elision == 0 && *p == '.') return kept;
+            if (pass == 2 && sink.Size() == 1 && elision == 0 && *p == '.') return;
 
             bool infinitiveMarker = first && language == kEnglish && std::strcmp(word, "to") == 0;
             if (!infinitiveMarker) ++number;
             first = false;
         }
     }
-    return kept;
+}
+
+struct KeywordList {
+    std::vector<Keyword> kept;
+    bool Empty() const { return kept.empty(); }
+    std::size_t Size() const { return kept.size(); }
+    bool Keep(const char* word, std::size_t len, std::size_t offset, std::uint16_t number) {
+        Keyword k{};
+        std::size_t n = len < 31 ? len : 31;
+        std::memcpy(k.word, word, n);
+        k.word[n] = 0;
+        for (const Keyword& other : kept)
+            if (std::strcmp(other.word, k.word) == 0) return true;
+        k.offset = static_cast<std::uint16_t>(offset);
+        k.number = number;
+        if (kept.size() == kept.capacity()) kept.reserve(kept.size() + 64);
+        kept.push_back(k);
+        return true;
+    }
+};
+
+struct FirstKeyword {
+    int offset = -1;
+    bool Empty() const { return offset < 0; }
+    std::size_t Size() const { return offset < 0 ? 0 : 1; }
+    bool Keep(const char*, std::size_t, std::size_t at, std::uint16_t) {
+        offset = static_cast<int>(at);
+        return false;
+    }
+};
+
+} // namespace
+
+std::vector<Keyword> ExtractKeywords(const char* text, LanguageCode language) {
+    KeywordList list;
+    ScanKeywords(text, language, list);
+    return std::move(list.kept);
+}
+
+int FirstKeywordOffset(const char* text, LanguageCode language) {
+    FirstKeyword first;
+    ScanKeywords(text, language, first);
+    return first.offset;
+}
+
+std::vector<std::string_view> StopWords(LanguageCode language) {
+    std::vector<std::string_view> words;
+    for (const StopWord& s : kStopWords)
+        if (s.language == language) words.emplace_back(s.word);
+    return words;
 }
 
 } // namespace ov

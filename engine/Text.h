@@ -53,6 +53,7 @@ int PartOfSpeechRank(const char* note, LanguageCode language);
 const char* WordAt(const char* text, int& skipped, char* out, std::size_t capacity);
 
 bool IsStopWord(const char* word, LanguageCode language);
+std::vector<std::string_view> StopWords(LanguageCode language);
 
 struct Keyword {
     char word[32];
@@ -62,5 +63,7 @@ struct Keyword {
 
 // The significant words of a text, under which an entry is indexed.
 std::vector<Keyword> ExtractKeywords(const char* text, LanguageCode language);
+// Offset of the first keyword (the word an entry is filed under first), or -1.
+int FirstKeywordOffset(const char* text, LanguageCode language);
 
 } // namespace ov

@@ -12,6 +12,7 @@
 #include "engine/ModuleSet.h"
 #include "engine/Text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,9 +25,10 @@ namespace {
 
 using namespace ov;
 
-// Steps per walk: enough to cross entries with many translations, small enough to keep
-// thousands of inputs a second.
-constexpr int kSteps = 40;
+// Steps of a long walk (from the ends of the index) and of the short walk after each
+// lookup: enough to cross a few entries, few enough to keep many inputs a second.
+constexpr int kSteps = 32;
+constexpr int kShortSteps = 6;
 
 // Keeps the reads from being optimised away.
 volatile std::size_t gSink = 0;
@@ -47,6 +49,9 @@ const std::string& ModulePath() {
 void RemoveModuleFile() { std::remove(ModulePath().c_str()); }
 
 bool WriteModule(const std::uint8_t* data, std::size_t size) {
+    // A new file each time: rewriting one in place makes some file systems flush it to
+    // disk on close.
+    RemoveModuleFile();
     std::FILE* f = std::fopen(ModulePath().c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite(data, 1, size, f) == size;
@@ -87,16 +92,17 @@ void Read(const MergedCursor& c) {
             c.AtEnd() + r.position + r.itemsBefore;
 }
 
-// Forward by line and by entry, into the translations, then back to the start.
-void Walk(MergedCursor c) {
-    for (int i = 0; i < kSteps && !c.AtEnd(); ++i) {
+// Forward by line and by entry, into the translations, then back towards the start.
+void Walk(MergedCursor c, int steps) {
+    for (int i = 0; i < steps && !c.AtEnd(); ++i) {
         Read(c);
         if (i % 3 == 2) c.NextEntry();
         else c.Next();
     }
     Read(c);
     if (!c.AtEnd()) {
-        int lines = c.SubLineCount();
+        // Bounded: an entry held by eight modules may have two thousand lines.
+        int lines = std::min(c.SubLineCount(), 2 * kSteps);
         c.GoToSubLine(lines);
         Read(c);
         c.GoToSubLine(lines / 2);
@@ -104,11 +110,13 @@ void Walk(MergedCursor c) {
         MergedCursor copy = c;
         gSink = gSink + (copy == c) + copy.Before(c);
     }
-    for (int i = 0; i < kSteps && !c.AtStart(); ++i) {
+    for (int i = 0; i < steps && !c.AtStart(); ++i) {
         Read(c);
-        if (i % 4 == 3) c.StartOfEntry();
-        else c.Previous();
+        c.Previous();
     }
+    Read(c);
+    // From a translation line this walks back over every translation of the entry.
+    c.StartOfEntry();
     Read(c);
 }
 
@@ -181,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t exported = 0;
     ExportModule(direct, [&exported](const std::string& line) {
         ParsedLine parsed;
-        ParseEntryLine(line, parsed);
+        ParseSourceLine(line, parsed);
         exported += line.size() + parsed.headword.size();
     });
     gSink = gSink + exported;
@@ -195,17 +203,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     set.SetActivePair(header.firstLanguage, header.secondLanguage);
 
     for (LanguageCode language : languages) {
-        Walk(set.Begin(language));
-        Walk(set.End(language));
+        Walk(set.Begin(language), kSteps);
+        Walk(set.End(language), kSteps);
         MergedCursor first = set.Begin(language);
         std::string headword = first.EntryText().substr(0, 12);
         for (std::size_t n = 1; n <= headword.size(); ++n)
             Read(set.Find(headword.substr(0, n).c_str(), language));
-        for (const std::string& q : queries) Walk(set.Find(q.c_str(), language));
+        for (const std::string& q : queries) Walk(set.Find(q.c_str(), language), kShortSteps);
         for (double p : {0.0, 0.37, 0.5, 0.99, 1.0}) {
             MergedCursor c = set.Begin(language);
             c.SeekProportional(p, 1.0);
-            Walk(c);
+            Walk(c, kShortSteps);
         }
     }
     return 0;

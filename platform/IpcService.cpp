@@ -11,14 +11,18 @@ namespace {
 constexpr int kCallTimeoutMs = 3000;
 
 // Checked on the full 32-bit value, so that 65537 cannot pass for English.
-bool validCode(uint code) { return code <= kLastLanguage; }
+bool validCode(uint code) {
+    return code <= kLastLanguage;
+}
 
 } // namespace
 
 IpcService::IpcService(QObject* parent)
     : QObject(parent), connection_(QStringLiteral("ov-unconnected")) {}
 
-IpcService::~IpcService() { unregister(); }
+IpcService::~IpcService() {
+    unregister();
+}
 
 bool IpcService::registerOn(QDBusConnection connection) {
     unregister();
@@ -55,7 +59,9 @@ void IpcService::unregister() {
     registered_ = false;
 }
 
-uint IpcService::Identify() { return kIdentification; }
+uint IpcService::Identify() {
+    return kIdentification;
+}
 
 uint IpcService::PairAvailable(uint a, uint b) {
     if (!controller_ || !validCode(a) || !validCode(b)) return 0;
@@ -64,9 +70,13 @@ uint IpcService::PairAvailable(uint a, uint b) {
                : 0;
 }
 
-uint IpcService::SearchLanguage() { return controller_ ? controller_->searchLanguage() : 0; }
+uint IpcService::SearchLanguage() {
+    return controller_ ? controller_->searchLanguage() : 0;
+}
 
-uint IpcService::TargetLanguage() { return controller_ ? controller_->targetLanguage() : 0; }
+uint IpcService::TargetLanguage() {
+    return controller_ ? controller_->targetLanguage() : 0;
+}
 
 uint IpcService::SetPair(uint a, uint b) {
     if (!controller_ || !validCode(a) || !validCode(b)) return 0;
@@ -77,7 +87,9 @@ uint IpcService::SetPair(uint a, uint b) {
     return 1;
 }
 
-void IpcService::Raise() { Q_EMIT raiseRequested(); }
+void IpcService::Raise() {
+    Q_EMIT raiseRequested();
+}
 
 InstanceCheck claimInstance(IpcService& service, QDBusConnection connection, QString* detail) {
     auto tell = [&](const QString& text) {
@@ -89,19 +101,20 @@ InstanceCheck claimInstance(IpcService& service, QDBusConnection connection, QSt
     }
     if (service.registerOn(connection)) return InstanceCheck::First;
 
-    QDBusMessage identify = QDBusMessage::createMethodCall(
-        IpcService::kServiceName, IpcService::kObjectPath, IpcService::kInterface,
-        QStringLiteral("Identify"));
+    QDBusMessage identify =
+        QDBusMessage::createMethodCall(IpcService::kServiceName, IpcService::kObjectPath,
+                                       IpcService::kInterface, QStringLiteral("Identify"));
     const QDBusReply<uint> id = connection.call(identify, QDBus::Block, kCallTimeoutMs);
     if (!id.isValid() || id.value() != IpcService::kIdentification) {
         tell(QStringLiteral("%1 is owned by a process that does not answer as the dictionary: %2")
-                 .arg(IpcService::kServiceName,
-                      id.isValid() ? QStringLiteral("wrong identification") : id.error().message()));
+                 .arg(IpcService::kServiceName, id.isValid()
+                                                    ? QStringLiteral("wrong identification")
+                                                    : id.error().message()));
         return InstanceCheck::NotAnswering;
     }
-    QDBusMessage raise = QDBusMessage::createMethodCall(
-        IpcService::kServiceName, IpcService::kObjectPath, IpcService::kInterface,
-        QStringLiteral("Raise"));
+    QDBusMessage raise =
+        QDBusMessage::createMethodCall(IpcService::kServiceName, IpcService::kObjectPath,
+                                       IpcService::kInterface, QStringLiteral("Raise"));
     const QDBusMessage answer = connection.call(raise, QDBus::Block, kCallTimeoutMs);
     if (answer.type() == QDBusMessage::ErrorMessage) {
         tell(answer.errorMessage());

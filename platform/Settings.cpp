@@ -49,15 +49,31 @@ constexpr bool tableMatchesEnum() {
 }
 static_assert(tableMatchesEnum(), "kSettings must list the keys in enum order");
 
-QString nameOf(const SettingInfo& info) { return QString::fromLatin1(info.name); }
+QString nameOf(const SettingInfo& info) {
+    return QString::fromLatin1(info.name);
+}
 
 QString typeMismatch(const SettingInfo& info, const char* asked) {
-    return QStringLiteral("Setting \"%1\" is not a %2 value").arg(nameOf(info), QLatin1String(asked));
+    return QStringLiteral("Setting \"%1\" is not a %2 value")
+        .arg(nameOf(info), QLatin1String(asked));
+}
+
+// Lines the INI reader would drop without a word when it next rewrites the file.
+bool hasUnreadableLines(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    while (!in.atEnd()) {
+        const QByteArray line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
+        if (line.startsWith('[') ? !line.endsWith(']') : !line.contains('=')) return true;
+    }
+    return false;
 }
 
 // Keeps a malformed store's original bytes before the first write rewrites the file.
-void preserveMalformed(const QSettings& store) {
+void preserveIfMalformed(const QSettings& store) {
     const QString file = store.fileName();
+    if (store.status() != QSettings::FormatError && !hasUnreadableLines(file)) return;
     const QString copy = file + QStringLiteral(".malformed");
     QFile::remove(copy);
     if (QFile::copy(file, copy))
@@ -70,9 +86,13 @@ void preserveMalformed(const QSettings& store) {
 
 } // namespace
 
-std::span<const SettingInfo> settingsTable() { return kSettings; }
+std::span<const SettingInfo> settingsTable() {
+    return kSettings;
+}
 
-const SettingInfo& settingInfo(Setting key) { return kSettings[static_cast<std::size_t>(key)]; }
+const SettingInfo& settingInfo(Setting key) {
+    return kSettings[static_cast<std::size_t>(key)];
+}
 
 const SettingInfo* settingInfoByStringId(int stringId) {
     const auto* it = std::find_if(std::begin(kSettings), std::end(kSettings),
@@ -83,13 +103,13 @@ const SettingInfo* settingInfoByStringId(int stringId) {
 Settings::Settings()
     : store_(std::make_unique<QSettings>(QStringLiteral("Orvanda"),
                                          QStringLiteral("Orvanda Standard"))) {
-    if (store_->status() == QSettings::FormatError) preserveMalformed(*store_);
+    preserveIfMalformed(*store_);
     store_->beginGroup(QStringLiteral("Settings"));
 }
 
 Settings::Settings(const QString& iniFile)
     : store_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {
-    if (store_->status() == QSettings::FormatError) preserveMalformed(*store_);
+    preserveIfMalformed(*store_);
     store_->beginGroup(QStringLiteral("Settings"));
 }
 
@@ -157,11 +177,12 @@ QString Settings::readText(int stringId) const {
         qWarning("No setting has the string id %d", stringId);
         return {};
     }
-    return info->type == SettingType::Text ? text(info->key)
-                                           : readText(nameOf(*info), QString());
+    return info->type == SettingType::Text ? text(info->key) : readText(nameOf(*info), QString());
 }
 
-QString Settings::readText(const QString& name) const { return readText(name, QString()); }
+QString Settings::readText(const QString& name) const {
+    return readText(name, QString());
+}
 
 int Settings::readNumber(int stringId) const {
     const SettingInfo* info = settingInfoByStringId(stringId);
@@ -199,12 +220,14 @@ bool Settings::writeNumber(int stringId, int value) {
 
 QString Settings::sync() {
     store_->sync();
-    // A format error was reported when the store was opened.
+    // Malformed content was reported when the store was opened.
     if (store_->status() == QSettings::AccessError)
         return QStringLiteral("The settings could not be written to %1").arg(store_->fileName());
     return {};
 }
 
-QString Settings::fileName() const { return store_->fileName(); }
+QString Settings::fileName() const {
+    return store_->fileName();
+}
 
 } // namespace ov

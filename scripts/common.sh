@@ -9,10 +9,26 @@ say() { printf '\n==> %s\n' "$*"; }
 # Build and test dependencies (Debian 12 package names).
 BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
   libboost-regex-dev libespeak-ng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus xvfb xauth
+  zlib1g-dev
+)
+
+# Sources of the dictionaries that the run command builds (see docs/DATA.md). The tests
+# never need them.
+DATA_PACKAGES=(
+  dict-freedict-eng-fra dict-freedict-fra-eng dict-freedict-eng-spa dict-freedict-spa-eng
+  dict-freedict-eng-ita dict-freedict-ita-eng dict-freedict-eng-por dict-freedict-por-eng
+  dict-freedict-eng-nor dict-freedict-eng-lat dict-freedict-lat-eng
+  dict-freedict-fra-deu dict-freedict-deu-fra dict-freedict-fra-ita dict-freedict-fra-por
+  dict-freedict-por-fra dict-freedict-fra-spa dict-freedict-spa-deu dict-freedict-deu-spa
+  dict-freedict-spa-por dict-freedict-por-spa dict-freedict-deu-ita dict-freedict-ita-deu
+  dict-freedict-deu-por dict-freedict-por-deu dict-freedict-ita-por dict-freedict-ita-spa
+  dict-de-en
+  wordnet-base
+  mythes-en-us mythes-fr mythes-es mythes-de mythes-it mythes-pt-pt mythes-no
 )
 
 # Install the given Debian packages that are not installed yet.

@@ -2,11 +2,14 @@
 # Installs what is missing, builds the programs and their dictionaries, and starts the dictionary.
 source "$(dirname "$0")/common.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${DATA_PACKAGES[@]}"
 
 say "Building the programs (build/)"
 configure_build build -DORVANDA_BUILD_GUI=ON
 cmake --build "$ROOT/build" -j "$JOBS"
+
+say "Building the dictionaries from the installed packages"
+cmake --build "$ROOT/build" -j "$JOBS" --target dictionaries
 
 say "Dictionaries in build/bin/dictionaries:"
 ls -1 "$ROOT/build/bin/dictionaries"

@@ -5,11 +5,13 @@
 #include "engine/Language.h"
 #include "engine/MergedCursor.h"
 
+#include <chrono>
 #include <string>
 
 namespace ov {
 
 class ModuleSet;
+class PowerSearchFilter;
 
 struct SearchOptions {
     bool displayDefinitions = false;
@@ -21,8 +23,11 @@ struct SearchOptions {
 enum class PowerSearchStatus {
     Found,             // the cursor stands on the first match
     NoMatch,           // nothing matched: the cursor is empty
-    InvalidExpression, // the pattern does not compile: the cursor is empty, error says why
+    InvalidExpression, // the pattern does not compile (or is empty): the cursor is empty, error
+                       // says why
     ThesaurusPair,     // a thesaurus pair is never searched: the cursor is empty
+    Stopped,           // the expression was too costly to test and the search gave up: the
+                       // cursor is empty, error says why
 };
 
 struct PowerSearchResult {
@@ -31,10 +36,23 @@ struct PowerSearchResult {
     std::string error;
 };
 
+// How long one search step (the first match, or one later step of the cursor across
+// entries that do not match) may take before it gives up, so that an expression that
+// backtracks badly cannot freeze the caller on a large module. A step that gives up
+// leaves the cursor at its end (forward) or on the first match (backward).
+struct PowerSearchLimits {
+    std::chrono::milliseconds stepTime{4000};
+};
+
 // The final pattern for the user's text (word-boundary tokens, accent folding, whole words).
 std::string BuildPattern(const char* text, const SearchOptions& options);
 
 PowerSearchResult PowerSearch(const ModuleSet& set, const char* text, LanguageCode language,
-                              const SearchOptions& options);
+                              const SearchOptions& options,
+                              const PowerSearchLimits& limits = PowerSearchLimits{});
+
+// The PowerSearch state of a cursor (match span, whether a later step gave up), or null for
+// a cursor that is not a PowerSearch.
+const PowerSearchFilter* PowerSearchOf(const MergedCursor& cursor);
 
 } // namespace ov

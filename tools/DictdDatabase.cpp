@@ -14,12 +14,18 @@ std::optional<std::uint64_t> DecodeDictdNumber(std::string_view digits) {
     std::uint64_t v = 0;
     for (char c : digits) {
         int d;
-        if (c >= 'A' && c <= 'Z') d = c - 'A';
-        else if (c >= 'a' && c <= 'z') d = c - 'a' + 26;
-        else if (c >= '0' && c <= '9') d = c - '0' + 52;
-        else if (c == '+') d = 62;
-        else if (c == '/') d = 63;
-        else return std::nullopt;
+        if (c >= 'A' && c <= 'Z')
+            d = c - 'A';
+        else if (c >= 'a' && c <= 'z')
+            d = c - 'a' + 26;
+        else if (c >= '0' && c <= '9')
+            d = c - '0' + 52;
+        else if (c == '+')
+            d = 62;
+        else if (c == '/')
+            d = 63;
+        else
+            return std::nullopt;
         v = v * 64 + static_cast<std::uint64_t>(d);
     }
     return v;
@@ -54,7 +60,11 @@ std::optional<std::string> ReadGzipFile(const std::string& path, std::string& er
         if (n == 0) break;
         out.append(chunk.data(), static_cast<std::size_t>(n));
     }
-    gzclose(f);
+    // A stream cut short reads like an end of file; only closing tells.
+    if (gzclose(f) != Z_OK) {
+        error = path + ": the compressed data ends early";
+        return std::nullopt;
+    }
     return out;
 }
 
@@ -102,15 +112,13 @@ bool DictdDatabase::Load(std::string index, std::string dict) {
         std::string_view head = line.substr(0, t1);
         std::size_t t3 = line.find('\t', t2 + 1); // an optional fourth field
         auto offset = DecodeDictdNumber(line.substr(t1 + 1, t2 - t1 - 1));
-        auto length = DecodeDictdNumber(line.substr(t2 + 1, t3 == std::string_view::npos
-                                                                ? std::string_view::npos
-                                                                : t3 - t2 - 1));
+        auto length = DecodeDictdNumber(line.substr(
+            t2 + 1, t3 == std::string_view::npos ? std::string_view::npos : t3 - t2 - 1));
         if (!offset || !length || *offset > dict_.size() || *length > dict_.size() - *offset) {
             ++malformed_;
             continue;
         }
-        if (head.substr(0, 10) == "00database" || head.substr(0, 11) == "00-database")
-            continue;
+        if (head.substr(0, 10) == "00database" || head.substr(0, 11) == "00-database") continue;
         if (!seen.insert(*offset).second) continue;
         entries_.emplace_back(dict_.data() + *offset, *length);
     }

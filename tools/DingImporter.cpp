@@ -19,19 +19,32 @@ bool ParseDingGrammar(std::string_view content, Grammar& g, std::string& rest) {
         if (start == i) break;
         std::string_view w = content.substr(start, i - start);
         PartOfSpeech pos = PartOfSpeech::None;
-        if (w == "m") g.masculine = true, pos = PartOfSpeech::Noun;
-        else if (w == "f") g.feminine = true, pos = PartOfSpeech::Noun;
-        else if (w == "n") g.neuter = true, pos = PartOfSpeech::Noun;
-        else if (w == "pl") g.plural = true, pos = PartOfSpeech::Noun;
-        else if (w == "vt" || w == "vi" || w == "vr" || w == "v") pos = PartOfSpeech::Verb;
-        else if (w == "adj") pos = PartOfSpeech::Adjective;
-        else if (w == "adv") pos = PartOfSpeech::Adverb;
-        else if (w == "interj") pos = PartOfSpeech::Interjection;
-        else if (w == "num") pos = PartOfSpeech::Numeral;
-        else if (w == "pron" || w == "ppron") pos = PartOfSpeech::Pronoun;
-        else if (w == "conj") pos = PartOfSpeech::Conjunction;
-        else if (w == "prp") pos = PartOfSpeech::Preposition;
-        else if (w == "art") pos = PartOfSpeech::Article;
+        if (w == "m")
+            g.masculine = true, pos = PartOfSpeech::Noun;
+        else if (w == "f")
+            g.feminine = true, pos = PartOfSpeech::Noun;
+        else if (w == "n")
+            g.neuter = true, pos = PartOfSpeech::Noun;
+        else if (w == "pl")
+            g.plural = true, pos = PartOfSpeech::Noun;
+        else if (w == "vt" || w == "vi" || w == "vr" || w == "v")
+            pos = PartOfSpeech::Verb;
+        else if (w == "adj")
+            pos = PartOfSpeech::Adjective;
+        else if (w == "adv")
+            pos = PartOfSpeech::Adverb;
+        else if (w == "interj")
+            pos = PartOfSpeech::Interjection;
+        else if (w == "num")
+            pos = PartOfSpeech::Numeral;
+        else if (w == "pron" || w == "ppron")
+            pos = PartOfSpeech::Pronoun;
+        else if (w == "conj")
+            pos = PartOfSpeech::Conjunction;
+        else if (w == "prp")
+            pos = PartOfSpeech::Preposition;
+        else if (w == "art")
+            pos = PartOfSpeech::Article;
         if (pos == PartOfSpeech::None) {
             if (!rest.empty()) rest += ", ";
             rest += w;
@@ -81,8 +94,9 @@ std::string Rewrite(std::string_view in, Grammar* grammar) {
             i = j;
             continue;
         }
-        if (c == '/' && (i == 0 || in[i - 1] == ' ') && (j = in.find('/', i + 1)) != std::string_view::npos &&
-            j > i + 1 && in.substr(i + 1, j - i - 1).find(' ') == std::string_view::npos &&
+        if (c == '/' && (i == 0 || in[i - 1] == ' ') &&
+            (j = in.find('/', i + 1)) != std::string_view::npos && j > i + 1 &&
+            in.substr(i + 1, j - i - 1).find(' ') == std::string_view::npos &&
             (j + 1 == in.size() || in[j + 1] == ' ' || in[j + 1] == ';' || in[j + 1] == ',')) {
             out += "(" + std::string(in.substr(i + 1, j - i - 1)) + ")";
             i = j;
@@ -126,7 +140,8 @@ std::optional<DingEntry> DingImporter::Parse(std::string_view text) {
     }
     // The translation starts at the first line indented by three blanks.
     std::size_t split = 1;
-    while (split < lines.size() && lines[split].substr(0, 3) != "   ") ++split;
+    while (split < lines.size() && lines[split].substr(0, 3) != "   ")
+        ++split;
     if (lines.empty() || split >= lines.size()) {
         ++report["malformed entries skipped"];
         return std::nullopt;
@@ -145,14 +160,32 @@ std::optional<DingEntry> DingImporter::Parse(std::string_view text) {
         return std::nullopt;
     }
     entry.german = std::move(*g);
-    entry.english = std::move(*e);
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= e->size(); ++i) {
+        char c = i < e->size() ? (*e)[i] : ';';
+        if (c == '(')
+            ++depth;
+        else if (c == ')' && depth > 0)
+            --depth;
+        else if (c == ';' && depth == 0) {
+            std::string alternative = CollapseSpace(std::string_view(*e).substr(start, i - start));
+            if (!alternative.empty()) entry.english.push_back(std::move(alternative));
+            start = i + 1;
+        }
+    }
+    if (entry.english.empty()) {
+        ++report["malformed entries skipped"];
+        return std::nullopt;
+    }
     return entry;
 }
 
 void DingImporter::Write(const DingEntry& entry, SourceWriter& writer) {
-    if (writer.Write(entry.english, NoteFor(ClassOf(entry.grammar), kEnglish), LinkDirection::Both,
-                     entry.german, NoteFor(entry.grammar, kGerman)))
-        ++report["translations"];
+    for (const std::string& english : entry.english)
+        if (writer.Write(english, NoteFor(ClassOf(entry.grammar), kEnglish), LinkDirection::Both,
+                         entry.german, NoteFor(entry.grammar, kGerman)))
+            ++report["translations"];
     report["characters transliterated"] = clean_.transliterated;
 }
 

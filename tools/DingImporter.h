@@ -11,13 +11,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ov {
 
 struct DingEntry {
-    std::string german;  // Windows-1252, the grammar taken out, remarks in parentheses
+    std::string german; // Windows-1252, the grammar taken out, remarks in parentheses
     Grammar grammar;
-    std::string english; // Windows-1252
+    // Windows-1252: the English alternatives ("cat; feline"), each its own record so that
+    // a one-word translation is found first under its word.
+    std::vector<std::string> english;
 };
 
 class DingImporter {
@@ -26,7 +29,8 @@ public:
     // a side has no Windows-1252 form; the reason is counted.
     std::optional<DingEntry> Parse(std::string_view text);
 
-    // "english [n.] = german [f.]": the English side is the module's first language.
+    // "english [n.] = german [f.]" for each alternative: English is the module's first
+    // language.
     void Write(const DingEntry& entry, SourceWriter& writer);
 
     ImportReport report;

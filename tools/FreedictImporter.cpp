@@ -1,5 +1,6 @@
 #include "tools/FreedictImporter.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace ov {
@@ -14,19 +15,23 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // "12." alone: a sense the database numbers but gives no translation (only a gloss).
 bool IsBareSenseNumber(std::string_view t) {
     std::size_t i = 0;
-    while (i < t.size() && IsDigit(t[i])) ++i;
+    while (i < t.size() && IsDigit(t[i]))
+        ++i;
     return i > 0 && i + 1 == t.size() && t[i] == '.';
 }
 
 // "2. text": the number and the text after it; 0 when the line is not numbered.
 int SenseNumber(std::string_view& t) {
     std::size_t i = 0;
-    while (i < t.size() && i < 4 && IsDigit(t[i])) ++i;
+    while (i < t.size() && i < 4 && IsDigit(t[i]))
+        ++i;
     if (i == 0 || i + 1 >= t.size() || t[i] != '.' || t[i + 1] != ' ') return 0;
     int n = std::stoi(std::string(t.substr(0, i)));
     t = Trim(t.substr(i + 2));
@@ -38,7 +43,8 @@ int SenseNumber(std::string_view& t) {
 void StripTrailingSenseNumber(std::string_view& t) {
     if (t.size() < 3 || t.back() != '.') return;
     std::size_t i = t.size() - 1;
-    while (i > 0 && IsDigit(t[i - 1])) --i;
+    while (i > 0 && IsDigit(t[i - 1]))
+        --i;
     if (i == t.size() - 1 || i == 0 || t[i - 1] != ' ') return;
     t = Trim(t.substr(0, i - 1));
 }
@@ -50,8 +56,10 @@ void AppendLabels(std::string& to, std::string_view labels) {
 
 FreedictHead FinishHead(FreedictHead h) {
     std::string text = CollapseSpace(h.text);
-    while (!text.empty() && (text.back() == ',' || text.back() == ' ')) text.pop_back();
-    while (!text.empty() && (text.front() == ',' || text.front() == ' ')) text.erase(0, 1);
+    while (!text.empty() && (text.back() == ',' || text.back() == ' '))
+        text.pop_back();
+    while (!text.empty() && (text.front() == ',' || text.front() == ' '))
+        text.erase(0, 1);
     // "(mirón /../ <n, m>)": the whole headword in parentheses.
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')' &&
         text.find_first_of("()", 1) == text.size() - 1)
@@ -88,8 +96,10 @@ std::vector<FreedictHead> ParseHeadLine(std::string_view line) {
             }
             if (close != std::string_view::npos) {
                 std::string_view p = line.substr(i, close - i);
-                while (!p.empty() && (p.front() == '/' || p.front() == '[')) p.remove_prefix(1);
-                while (!p.empty() && (p.back() == '/' || p.back() == ']')) p.remove_suffix(1);
+                while (!p.empty() && (p.front() == '/' || p.front() == '['))
+                    p.remove_prefix(1);
+                while (!p.empty() && (p.back() == '/' || p.back() == ']'))
+                    p.remove_suffix(1);
                 p = Trim(p);
                 if (!p.empty()) cur.pronunciations.emplace_back(p);
                 extras = true;
@@ -128,8 +138,10 @@ std::vector<std::string_view> SplitItems(std::string_view t) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
         char c = t[i];
-        if (c == '(' || c == '[' || c == '<') ++depth;
-        else if ((c == ')' || c == ']' || c == '>') && depth > 0) --depth;
+        if (c == '(' || c == '[' || c == '<')
+            ++depth;
+        else if ((c == ')' || c == ']' || c == '>') && depth > 0)
+            --depth;
         else if (c == ',' && depth == 0) {
             items.push_back(t.substr(start, i - start));
             start = i + 1;
@@ -143,8 +155,10 @@ bool WhollyParenthesised(std::string_view t) {
     if (t.size() < 2 || t.front() != '(' || t.back() != ')') return false;
     int depth = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '(') ++depth;
-        else if (t[i] == ')' && --depth == 0 && i + 1 != t.size()) return false;
+        if (t[i] == '(')
+            ++depth;
+        else if (t[i] == ')' && --depth == 0 && i + 1 != t.size())
+            return false;
     }
     return true;
 }
@@ -160,8 +174,10 @@ void ParseTranslations(std::string_view t, FreedictSense& sense, FreedictEntry& 
     }
     for (std::string_view raw : SplitItems(t)) {
         std::string_view item = Trim(raw);
-        while (!item.empty() && item.front() == '|') item = Trim(item.substr(1));
-        while (!item.empty() && item.back() == '|') item = Trim(item.substr(0, item.size() - 1));
+        while (!item.empty() && item.front() == '|')
+            item = Trim(item.substr(1));
+        while (!item.empty() && item.back() == '|')
+            item = Trim(item.substr(0, item.size() - 1));
         FreedictTranslation tr;
         std::string text;
         std::string remarks;
@@ -205,7 +221,8 @@ std::optional<FreedictEntry> ParseFreedictEntry(std::string_view text) {
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
     std::size_t first = 0;
-    while (first < lines.size() && Trim(lines[first]).empty()) ++first;
+    while (first < lines.size() && Trim(lines[first]).empty())
+        ++first;
     if (first == lines.size()) return std::nullopt;
     entry.heads = ParseHeadLine(Trim(lines[first]));
     if (entry.heads.empty()) return std::nullopt;
@@ -291,7 +308,8 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
         Grammar grammar;
     };
     int numbered = 0;
-    for (const FreedictSense& s : entry.senses) numbered += s.number > 0 ? 1 : 0;
+    for (const FreedictSense& s : entry.senses)
+        numbered += s.number > 0 ? 1 : 0;
     const bool keepNumbers = numbered >= 2;
 
     for (const FreedictHead& h : entry.heads) {
@@ -353,6 +371,8 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
             ++report["usage notes"];
         }
 
+        // Without their glosses, two senses giving the same word would show it twice.
+        std::vector<std::string> given;
         for (std::size_t k = 0; k < senses.size(); ++k) {
             const FreedictSense& s = entry.senses[k];
             std::string prefix;
@@ -366,10 +386,15 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
             }
             if (!labels.empty()) prefix += "(" + labels + ") ";
             for (Target& t : senses[k]) {
+                if (std::find(given.begin(), given.end(), t.text) != given.end()) {
+                    ++report["translations repeated in a later sense left out"];
+                    continue;
+                }
+                given.push_back(t.text);
                 if (t.grammar.pos == PartOfSpeech::None && hg.pos != PartOfSpeech::None)
                     t.grammar = grammar_.Resolve(to_, t.text, ClassOf(hg));
-                Link(*head, headNote, LinkDirection::Both, prefix + t.text,
-                     NoteFor(t.grammar, to_), writer);
+                Link(*head, headNote, LinkDirection::Both, prefix + t.text, NoteFor(t.grammar, to_),
+                     writer);
                 ++report["translations"];
             }
         }

@@ -20,7 +20,7 @@ namespace ov {
 struct FreedictHead {
     std::string text;
     std::vector<std::string> pronunciations;
-    std::string grammar; // the labels between angle brackets: "n, fem"
+    std::string grammar;             // the labels between angle brackets: "n, fem"
     std::vector<std::string> labels; // usage labels in square brackets: "coloq.", "Chile"
 };
 

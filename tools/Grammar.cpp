@@ -61,7 +61,8 @@ constexpr LabelWord kLabelWords[] = {
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -125,12 +126,15 @@ Grammar ParseGrammarLabels(std::string_view labels, std::size_t* unknown) {
     std::size_t i = 0;
     bool first = true;
     while (i < labels.size()) {
-        while (i < labels.size() && (labels[i] == ',' || labels[i] == ' ')) ++i;
+        while (i < labels.size() && (labels[i] == ',' || labels[i] == ' '))
+            ++i;
         std::size_t start = i;
-        while (i < labels.size() && labels[i] != ',' && labels[i] != ' ') ++i;
+        while (i < labels.size() && labels[i] != ',' && labels[i] != ' ')
+            ++i;
         if (start == i) break;
         std::string word = Lower(labels.substr(start, i - start));
-        while (!word.empty() && word.back() == '.') word.pop_back();
+        while (!word.empty() && word.back() == '.')
+            word.pop_back();
         bool known = true;
         if (word == "masc" || word == "m") {
             g.masculine = true;
@@ -240,16 +244,16 @@ Grammar GrammarIndex::Resolve(LanguageCode language, const std::string& text,
         result.pos = pos;
         if (pos != PartOfSpeech::Noun) return result;
         result.plural = true;
-        for (const Known& k : list) result.plural = result.plural && k.grammar.plural;
+        for (const Known& k : list)
+            result.plural = result.plural && k.grammar.plural;
     }
     // A noun: borrow the gender that every headword of that spelling agrees on.
     const Grammar* gender = nullptr;
     for (const Known& k : list) {
-        if (!k.headword || k.grammar.pos != PartOfSpeech::Noun || !k.grammar.HasGender())
-            continue;
-        if (gender && (gender->masculine != k.grammar.masculine ||
-                       gender->feminine != k.grammar.feminine ||
-                       gender->neuter != k.grammar.neuter))
+        if (!k.headword || k.grammar.pos != PartOfSpeech::Noun || !k.grammar.HasGender()) continue;
+        if (gender &&
+            (gender->masculine != k.grammar.masculine || gender->feminine != k.grammar.feminine ||
+             gender->neuter != k.grammar.neuter))
             return result;
         gender = &k.grammar;
     }

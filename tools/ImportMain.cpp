@@ -83,7 +83,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 }
 
 // Writes to OUT.part and renames it at the end, so that an interrupted import never
-// leaves a complete-looking OUT behind.
+// leaves a complete-looking OUT behind. An unchanged OUT is left as it is: a new importer
+// binary (after any engine change) then rebuilds no module whose lines stay the same.
 class Output {
 public:
     explicit Output(std::string path) : path_(std::move(path)), out_(path_ + ".part") {}
@@ -93,6 +94,12 @@ public:
         out_.close();
         if (!out_) return false;
         std::error_code ec;
+        auto before = ReadWholeFile(path_);
+        auto now = ReadWholeFile(path_ + ".part");
+        if (before && now && *before == *now) {
+            std::filesystem::remove(path_ + ".part", ec);
+            return true;
+        }
         std::filesystem::rename(path_ + ".part", path_, ec);
         return !ec;
     }
@@ -152,7 +159,8 @@ int RunFreedict(const Options& o) {
         return 1;
     }
     SourceWriter writer(out.stream());
-    for (const FreedictEntry& e : entries) importer.Write(e, writer);
+    for (const FreedictEntry& e : entries)
+        importer.Write(e, writer);
     if (!out.Commit()) {
         std::cerr << "orvanda-import: cannot write " << o.positional[1] << "\n";
         return 1;

@@ -2,6 +2,7 @@
 
 #include "engine/Text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -27,7 +28,9 @@ constexpr LabelWord kLabelWords[] = {
     {kFrench, "Interjection", "interjection"},
     {kFrench, "Pronom", "pronom"},
     {kFrench, "Pr\xC3\xA9position", "pr\xE9position"},
+    {kFrench, "Preposition", "pr\xE9position"},
     {kFrench, "Conjonction", "conjonction"},
+    {kFrench, "Determinant", "d\xE9terminant"},
     {kFrench, "?", ""},
     {kSpanish, "m.", "sustantivo masculino"},
     {kSpanish, "f.", "sustantivo femenino"},
@@ -65,13 +68,20 @@ constexpr LabelWord kLabelWords[] = {
 // The label of a group whose source gives no part of speech.
 std::string_view SynonymsWord(LanguageCode language) {
     switch (language) {
-    case kFrench: return "synonymes";
-    case kSpanish: return "sin\xF3nimos";
-    case kGerman: return "Synonyme";
-    case kItalian: return "sinonimi";
-    case kPortuguese: return "sin\xF3nimos";
-    case kNorwegian: return "synonymer";
-    default: return "synonyms";
+    case kFrench:
+        return "synonymes";
+    case kSpanish:
+        return "sin\xF3nimos";
+    case kGerman:
+        return "Synonyme";
+    case kItalian:
+        return "sinonimi";
+    case kPortuguese:
+        return "sin\xF3nimos";
+    case kNorwegian:
+        return "synonymer";
+    default:
+        return "synonyms";
     }
 }
 
@@ -118,44 +128,43 @@ bool ParseHeader(std::string_view line, std::string_view& word, long& count) {
     return !word.empty() && word.find('|') == std::string_view::npos;
 }
 
-bool EqualFolded(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (ToLowerChar(static_cast<unsigned char>(a[i])) !=
-            ToLowerChar(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 } // namespace
 
-std::string MythesImporter::GroupLabel(std::string_view field) {
+std::string MythesImporter::GroupLabel(std::string_view field, std::string* sense) {
     field = Trim(field);
     if (field.size() >= 2 && field.front() == '(' && field.back() == ')')
         field = Trim(field.substr(1, field.size() - 2));
     std::string label;
+    std::string rest;
     for (std::string_view token : Split(field, ' ')) {
         token = Trim(token);
         if (token.empty() || token == "-") continue;
-        std::string word;
-        bool found = false;
-        for (const LabelWord& l : kLabelWords) {
-            if (l.language == language_ && l.field == token) {
-                word = l.label;
-                found = true;
-                break;
-            }
+        const LabelWord* known = nullptr;
+        for (const LabelWord& l : kLabelWords)
+            if (l.language == language_ && l.field == token) known = &l;
+        if (!known) {
+            if (!rest.empty()) rest += ' ';
+            rest += token;
+            continue;
         }
-        if (!found) {
-            ++report["unknown part-of-speech labels"];
-            auto text = ToCp1252Text(token, clean_);
-            if (text) word = *text;
-        }
-        std::erase(word, '.');
-        if (word.empty()) continue;
+        if (known->label.empty()) continue;
         if (!label.empty()) label += ", ";
-        label += word;
+        label += known->label;
     }
+    if (!rest.empty()) {
+        // A description of the sense rather than a part of speech ("v. Avvilire").
+        auto text = ToCp1252Text(rest, clean_);
+        if (text && sense) {
+            *sense = *text;
+            std::replace(sense->begin(), sense->end(), '[', '(');
+            std::replace(sense->begin(), sense->end(), ']', ')');
+        }
+        if (label.empty() && text) {
+            ++report["unknown part-of-speech labels"];
+            label = *text;
+        }
+    }
+    std::erase(label, '.');
     if (label.empty()) label = SynonymsWord(language_);
     return label;
 }
@@ -164,7 +173,8 @@ bool MythesImporter::Import(std::string_view data, SourceWriter& writer) {
     std::size_t eol = data.find('\n');
     std::string_view encoding = Trim(data.substr(0, eol));
     std::string converted;
-    std::string_view body = eol == std::string_view::npos ? std::string_view() : data.substr(eol + 1);
+    std::string_view body =
+        eol == std::string_view::npos ? std::string_view() : data.substr(eol + 1);
     if (encoding == "ISO8859-1" || encoding == "ISO-8859-1") {
         converted = Latin1ToUtf8(body);
         body = converted;
@@ -217,6 +227,13 @@ bool MythesImporter::Import(std::string_view data, SourceWriter& writer) {
                     ++report["synonyms dropped (\"=\" or no Windows-1252 form)"];
                     continue;
                 }
+                // Brackets open the sense lines of a group.
+                for (char& c : *text) {
+                    if (c == '[')
+                        c = '(';
+                    else if (c == ']')
+                        c = ')';
+                }
                 s.items.push_back(std::move(*text));
             }
             senses.push_back(std::move(s));
@@ -226,39 +243,54 @@ bool MythesImporter::Import(std::string_view data, SourceWriter& writer) {
             ++report["headwords dropped (no Windows-1252 form)"];
             continue;
         }
-        // Some files keep headwords in lower case only; take the spelling of the
-        // synonym lists when they hold the word.
-        std::string head = *headword;
-        for (const Sense& s : senses)
-            for (const std::string& item : s.items)
-                if (item != head && EqualFolded(item, head)) head = item;
+        // Some files keep headwords in lower case only; a sense whose list holds the word
+        // with a capital ("Stra\xDF" "e" for "stra\xDF" "e") gives its spelling for that sense.
+        auto capitalOnly = [](std::string item, const std::string& word) {
+            // The word may carry a remark or stand as a prefix: "Wasser (in: ...)", "Wasser...".
+            if (std::size_t p = item.find(" ("); p != std::string::npos) item.resize(p);
+            while (!item.empty() && (item.back() == '.' || item.back() == '\x85'))
+                item.pop_back();
+            return item.size() == word.size() && item != word &&
+                   ToLowerChar(static_cast<unsigned char>(item[0])) ==
+                       ToLowerChar(static_cast<unsigned char>(word[0])) &&
+                   item.compare(1, std::string::npos, word, 1) == 0;
+        };
 
-        // One group per part of speech, in the order the file gives them.
-        std::vector<std::pair<std::string, std::string>> groups; // label, sense lines
-        std::vector<int> numbers;
+        // One group per part of speech and spelling, in the order the file gives them.
+        struct Group {
+            std::string label, head, text;
+            int senses = 0;
+        };
+        std::vector<Group> groups;
         for (const Sense& s : senses) {
+            std::string head = *headword;
+            for (const std::string& item : s.items)
+                if (capitalOnly(item, *headword))
+                    head = static_cast<char>(item[0]) + headword->substr(1);
             std::string line;
             for (const std::string& item : s.items) {
-                if (EqualFolded(item, head)) continue;
+                if (item == head || item == *headword) continue;
                 line += ", " + item;
             }
             if (line.empty()) {
                 ++report["senses without synonyms"];
                 continue;
             }
-            std::string label = GroupLabel(s.field);
+            std::string sense;
+            std::string label = GroupLabel(s.field, &sense);
             std::size_t g = 0;
-            while (g < groups.size() && groups[g].first != label) ++g;
-            if (g == groups.size()) {
-                groups.emplace_back(label, label + ".");
-                numbers.push_back(0);
-            }
-            // Every sense line holds the headword: the display keeps only those lines.
-            groups[g].second += "\n[" + std::to_string(++numbers[g]) + "] " + head + line;
+            while (g < groups.size() && (groups[g].label != label || groups[g].head != head))
+                ++g;
+            if (g == groups.size()) groups.push_back({label, head, label + ".", 0});
+            // Every sense line holds the headword: the display keeps only those lines. It
+            // also puts "(label): " after the "]" itself.
+            ++groups[g].senses;
+            groups[g].text += "\n[" + (sense.empty() ? std::to_string(groups[g].senses) : sense) +
+                              "]" + head + line;
             ++report["senses"];
         }
-        for (const auto& [label, text] : groups)
-            if (writer.Write(text, "", LinkDirection::RightToLeft, head, "")) ++report["groups"];
+        for (const Group& g : groups)
+            if (writer.WriteGroup(g.text, g.head)) ++report["groups"];
     }
     report["characters transliterated"] = clean_.transliterated;
     return true;

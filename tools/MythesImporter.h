@@ -23,8 +23,9 @@ public:
 
     // The group label for a part-of-speech field of the file, such as "(adj)" or
     // "(Adjectif Nom)": full words in the thesaurus's language ("adjective",
-    // "adjectif, nom"), never a ".", which would end the label early.
-    std::string GroupLabel(std::string_view field);
+    // "adjectif, nom"), never a ".", which would end the label early. Words of the field
+    // that are no part of speech describe the sense ("(v. Avvilire)"); they go to sense.
+    std::string GroupLabel(std::string_view field, std::string* sense = nullptr);
 
     ImportReport report;
 

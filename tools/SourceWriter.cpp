@@ -11,10 +11,10 @@ constexpr std::size_t kMaxNote = 15;
 
 } // namespace
 
-std::optional<std::string> SourceText(std::string_view text) {
+std::optional<std::string> SourceText(std::string_view text, bool group) {
     if (text.empty() || text.find('=') != std::string_view::npos) return std::nullopt;
     std::size_t keep = 0;
-    bool pron = false;
+    bool pron = group;
     for (std::string_view p : kPrefixes) {
         if (text.substr(0, p.size()) == p) {
             keep = p.size();
@@ -25,18 +25,28 @@ std::optional<std::string> SourceText(std::string_view text) {
     std::string out(text.substr(0, keep));
     for (std::size_t i = keep; i < text.size(); ++i) {
         char c = text[i];
-        if (c == '{' || (c == '[' && !pron)) c = '(';
-        else if (c == '}' || (c == ']' && !pron)) c = ')';
+        if (c == '{' || (c == '[' && !pron))
+            c = '(';
+        else if (c == '}' || (c == ']' && !pron))
+            c = ')';
         out += c;
     }
     return EscapeSourceText(out);
 }
 
-bool SourceWriter::Write(std::string_view left, std::string_view leftNote,
-                         LinkDirection direction, std::string_view right,
-                         std::string_view rightNote) {
-    auto l = SourceText(left);
-    auto r = SourceText(right);
+bool SourceWriter::Write(std::string_view left, std::string_view leftNote, LinkDirection direction,
+                         std::string_view right, std::string_view rightNote) {
+    return WriteLine(SourceText(left), leftNote, direction, SourceText(right), rightNote);
+}
+
+bool SourceWriter::WriteGroup(std::string_view group, std::string_view headword) {
+    return WriteLine(SourceText(group, true), "", LinkDirection::RightToLeft, SourceText(headword),
+                     "");
+}
+
+bool SourceWriter::WriteLine(std::optional<std::string> l, std::string_view leftNote,
+                             LinkDirection direction, std::optional<std::string> r,
+                             std::string_view rightNote) {
     if (!l || !r) {
         ++rejected;
         return false;

@@ -18,8 +18,9 @@ enum class LinkDirection { Both, LeftToRight, RightToLeft };
 // note or a line prefix ("{PRON:}", "{FORMS:}", "{ETYM:}", "{USAGE:}") become parentheses
 // (after "{PRON:}" brackets stay: they hold the transcription), and a line feed,
 // a carriage return and a backslash are written as \n, \r and \\. Empty when the text
-// is empty or holds "=", which no source line can carry inside a text.
-std::optional<std::string> SourceText(std::string_view text);
+// is empty or holds "=", which no source line can carry inside a text. A thesaurus
+// group keeps its brackets: they open its sense lines.
+std::optional<std::string> SourceText(std::string_view text, bool group = false);
 
 class SourceWriter {
 public:
@@ -31,11 +32,18 @@ public:
     bool Write(std::string_view left, std::string_view leftNote, LinkDirection direction,
                std::string_view right, std::string_view rightNote);
 
+    // "GROUP =<= headword" in a thesaurus (first language 0).
+    bool WriteGroup(std::string_view group, std::string_view headword);
+
     std::size_t written = 0;
     std::size_t duplicates = 0;
     std::size_t rejected = 0;
 
 private:
+    bool WriteLine(std::optional<std::string> left, std::string_view leftNote,
+                   LinkDirection direction, std::optional<std::string> right,
+                   std::string_view rightNote);
+
     std::ostream& out_;
     std::unordered_set<std::string> seen_;
 };

@@ -14,24 +14,20 @@ struct Translit {
 // Characters with a faithful Windows-1252 spelling. The empty ones are invisible
 // (zero-width spaces and joiners, soft hyphen, byte-order mark) and simply go.
 constexpr Translit kTranslit[] = {
-    {0x00AD, ""},     {0x0132, "IJ"},    {0x0133, "ij"},    {0x01C4, "D\x8E"},
-    {0x01C5, "D\x9E"}, {0x01C6, "d\x9E"}, {0x01C7, "LJ"},    {0x01C8, "Lj"},
-    {0x01C9, "lj"},   {0x01CA, "NJ"},    {0x01CB, "Nj"},    {0x01CC, "nj"},
-    {0x02B9, "'"},    {0x02BA, "\""},    {0x02BB, "\x91"},  {0x02BC, "\x92"},
-    {0x02C8, "'"},    {0x02CB, "`"},     {0x02D0, ":"},     {0x02DD, "\""},
-    {0x2000, " "},    {0x2001, " "},     {0x2002, " "},     {0x2003, " "},
-    {0x2004, " "},    {0x2005, " "},     {0x2006, " "},     {0x2007, " "},
-    {0x2008, " "},    {0x2009, " "},     {0x200A, " "},     {0x200B, ""},
-    {0x200C, ""},     {0x200D, ""},      {0x200E, ""},      {0x200F, ""},
-    {0x2010, "-"},    {0x2011, "-"},     {0x2012, "\x96"},  {0x2015, "\x97"},
-    {0x2016, "||"},   {0x201B, "\x91"},  {0x201F, "\x93"},  {0x2024, "."},
-    {0x2025, ".."},   {0x2027, "\xB7"},  {0x2028, " "},     {0x2029, " "},
-    {0x202F, " "},    {0x2032, "'"},     {0x2033, "\""},    {0x2035, "`"},
-    {0x2043, "-"},    {0x2044, "/"},     {0x204E, "*"},     {0x205F, " "},
-    {0x2060, ""},     {0x2212, "-"},     {0x2215, "/"},     {0x2217, "*"},
-    {0x2236, ":"},    {0x223C, "~"},     {0xFB00, "ff"},
-    {0xFB01, "fi"},   {0xFB02, "fl"},    {0xFB03, "ffi"},   {0xFB04, "ffl"},
-    {0xFB06, "st"},   {0xFEFF, ""},
+    {0x00AD, ""},      {0x0132, "IJ"},   {0x0133, "ij"},   {0x01C4, "D\x8E"}, {0x01C5, "D\x9E"},
+    {0x01C6, "d\x9E"}, {0x01C7, "LJ"},   {0x01C8, "Lj"},   {0x01C9, "lj"},    {0x01CA, "NJ"},
+    {0x01CB, "Nj"},    {0x01CC, "nj"},   {0x02B9, "'"},    {0x02BA, "\""},    {0x02BB, "\x91"},
+    {0x02BC, "\x92"},  {0x02C8, "'"},    {0x02CB, "`"},    {0x02D0, ":"},     {0x02DD, "\""},
+    {0x2000, " "},     {0x2001, " "},    {0x2002, " "},    {0x2003, " "},     {0x2004, " "},
+    {0x2005, " "},     {0x2006, " "},    {0x2007, " "},    {0x2008, " "},     {0x2009, " "},
+    {0x200A, " "},     {0x200B, ""},     {0x200C, ""},     {0x200D, ""},      {0x200E, ""},
+    {0x200F, ""},      {0x2010, "-"},    {0x2011, "-"},    {0x2012, "\x96"},  {0x2015, "\x97"},
+    {0x2016, "||"},    {0x201B, "\x91"}, {0x201F, "\x93"}, {0x2024, "."},     {0x2025, ".."},
+    {0x2027, "\xB7"},  {0x2028, " "},    {0x2029, " "},    {0x202F, " "},     {0x2032, "'"},
+    {0x2033, "\""},    {0x2035, "`"},    {0x2043, "-"},    {0x2044, "/"},     {0x204E, "*"},
+    {0x205F, " "},     {0x2060, ""},     {0x2212, "-"},    {0x2215, "/"},     {0x2217, "*"},
+    {0x2236, ":"},     {0x223C, "~"},    {0xFB00, "ff"},   {0xFB01, "fi"},    {0xFB02, "fl"},
+    {0xFB03, "ffi"},   {0xFB04, "ffl"},  {0xFB06, "st"},   {0xFEFF, ""},
 };
 
 const char* FindTranslit(char32_t cp) {
@@ -73,7 +69,9 @@ bool Compose(std::string& out, char32_t mark) {
     return false;
 }
 
-bool IsBlank(char32_t cp) { return cp == ' ' || cp == '\t' || cp == '\n' || cp == '\r'; }
+bool IsBlank(char32_t cp) {
+    return cp == ' ' || cp == '\t' || cp == '\n' || cp == '\r';
+}
 
 } // namespace
 
@@ -102,10 +100,9 @@ std::optional<std::string> ToCp1252Text(std::string_view utf8, CleanStats& stats
             ++transliterated;
             continue;
         }
-        const char* replacement = nullptr;
+        const char* replacement = FindTranslit(cp);
         int byte = (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) ? -1 : CodePointToCp1252(cp);
-        if (byte < 0) {
-            replacement = FindTranslit(cp);
+        if (replacement || byte < 0) {
             if (!replacement) {
                 if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) continue; // stray controls
                 ++stats.dropped;
@@ -132,7 +129,8 @@ std::optional<std::string> ToCp1252Text(std::string_view utf8, CleanStats& stats
 std::string Latin1ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
-    for (char c : text) AppendUtf8(out, static_cast<unsigned char>(c));
+    for (char c : text)
+        AppendUtf8(out, static_cast<unsigned char>(c));
     return out;
 }
 

@@ -31,9 +31,11 @@ std::vector<std::string_view> Tokens(std::string_view line) {
     std::vector<std::string_view> t;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && line[i] == ' ') ++i;
+        while (i < line.size() && line[i] == ' ')
+            ++i;
         std::size_t start = i;
-        while (i < line.size() && line[i] != ' ') ++i;
+        while (i < line.size() && line[i] != ' ')
+            ++i;
         if (i > start) t.push_back(line.substr(start, i - start));
     }
     return t;
@@ -44,7 +46,8 @@ bool ParseNumber(std::string_view s, int base, long& out) {
     std::string copy(s);
     char* end = nullptr;
     out = std::strtol(copy.c_str(), &end, base);
-    return *end == 0 && out >= 0;
+    // Offsets have eight digits; a larger count is no count.
+    return *end == 0 && out >= 0 && out <= 999999999;
 }
 
 // Adjectives carry their syntactic marker on the word: "galore(ip)".
@@ -95,7 +98,8 @@ void WordNetImporter::Import(char pos, std::string_view index, std::string_view 
             continue;
         }
         Synset s;
-        for (long k = 0; k < count; ++k) s.words.emplace_back(StripMarker(t[4 + 2 * k]));
+        for (long k = 0; k < count; ++k)
+            s.words.emplace_back(StripMarker(t[4 + 2 * k]));
         ++report["synsets"];
         // A gloss is the definition, then examples, separated by "; ". A part holding
         // "=" cannot be carried; without its definition the gloss goes.

@@ -5,16 +5,29 @@
 namespace ov {
 namespace {
 
+struct ParseCase {
+    const char* line;
+    const char* headword;
+    const char* headwordNote;
+    const char* translation;
+    const char* translationNote;
+    char separator;
+};
+
+template <std::size_t N, typename Parse>
+void ExpectParses(const ParseCase (&cases)[N], Parse parse) {
+    for (const ParseCase& c : cases) {
+        ParsedLine p;
+        EXPECT_EQ(parse(c.line, p), c.separator) << c.line;
+        EXPECT_EQ(p.headword, c.headword) << c.line;
+        EXPECT_EQ(p.headwordNote, c.headwordNote) << c.line;
+        EXPECT_EQ(p.translation, c.translation) << c.line;
+        EXPECT_EQ(p.translationNote, c.translationNote) << c.line;
+    }
+}
+
 TEST(EntryText, ParseEntryLine) {
-    struct Case {
-        const char* line;
-        const char* headword;
-        const char* headwordNote;
-        const char* translation;
-        const char* translationNote;
-        char separator;
-    };
-    const Case cases[] = {
+    const ParseCase cases[] = {
         {"chat [n.m.] = cat [n.]", "chat", "n.m.", "cat", "n.", '='},
         {"just words", "just words", "", "", "", 0},
         {"  a   b  =  c\t d  ", "a b", "", "c d", "", '='},
@@ -28,26 +41,11 @@ TEST(EntryText, ParseEntryLine) {
         {"w [abcdefghijklmnopqrst] = v", "w", "abcdefghijklmno", "v", "", '='},
         {"= only", "", "", "only", "", '='},
     };
-    for (const Case& c : cases) {
-        ParsedLine p;
-        EXPECT_EQ(ParseEntryLine(c.line, p), c.separator) << c.line;
-        EXPECT_EQ(p.headword, c.headword) << c.line;
-        EXPECT_EQ(p.headwordNote, c.headwordNote) << c.line;
-        EXPECT_EQ(p.translation, c.translation) << c.line;
-        EXPECT_EQ(p.translationNote, c.translationNote) << c.line;
-    }
+    ExpectParses(cases, [](std::string_view l, ParsedLine& p) { return ParseEntryLine(l, p); });
 }
 
 TEST(EntryText, ParseSourceLine) {
-    struct Case {
-        const char* line;
-        const char* headword;
-        const char* headwordNote;
-        const char* translation;
-        const char* translationNote;
-        char separator;
-    };
-    const Case cases[] = {
+    const ParseCase cases[] = {
         {"chat [n.m.] = cat [n.]", "chat", "n.m.", "cat", "n.", '='},
         {"v.\\n[1] go, leave =<= go", "v.\n[1] go, leave", "", "go", "", '<'},
         {"a [x] [y] =>= b", "a [x]", "y", "b", "", '>'},
@@ -56,14 +54,7 @@ TEST(EntryText, ParseSourceLine) {
         {"  a \t  b   =   c  ", "a b", "", "c", "", '='},
         {"no separator", "no separator", "", "", "", 0},
     };
-    for (const Case& c : cases) {
-        ParsedLine p;
-        EXPECT_EQ(ParseSourceLine(c.line, p), c.separator) << c.line;
-        EXPECT_EQ(p.headword, c.headword) << c.line;
-        EXPECT_EQ(p.headwordNote, c.headwordNote) << c.line;
-        EXPECT_EQ(p.translation, c.translation) << c.line;
-        EXPECT_EQ(p.translationNote, c.translationNote) << c.line;
-    }
+    ExpectParses(cases, [](std::string_view l, ParsedLine& p) { return ParseSourceLine(l, p); });
 }
 
 TEST(EntryText, ParseRespectsCapacity) {

@@ -1,0 +1,167 @@
+#include "app/OVApp.h"
+
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
+#include "app/Icons.h"
+#include "app/OVFrame.h"
+#include "app/StringIds.h"
+#include "platform/IpcService.h"
+#include "platform/Settings.h"
+#include "platform/Shell.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QMessageBox>
+#include <QtDebug>
+
+#include <algorithm>
+
+#ifndef ORVANDA_PRODUCT_VERSION
+#define ORVANDA_PRODUCT_VERSION "0, 0, 0, 0"
+#endif
+
+namespace ov {
+
+namespace {
+
+// The languages' names as stored in the settings; never translated.
+constexpr int kEnglishSettingNames[] = {10109, 10109, 10110, 10111, 10112,
+                                        10113, 10114, 10138, 10148};
+
+} // namespace
+
+QString programFolderFromPath(const QString& executablePath) {
+    const qsizetype cut =
+        std::max(executablePath.lastIndexOf(u'/'), executablePath.lastIndexOf(u'\\'));
+    if (cut < 0) return QStringLiteral(".");
+    QString folder = executablePath.left(cut);
+    while (!folder.isEmpty() &&
+           (folder.endsWith(u'/') || folder.endsWith(u'\\') || folder.back().isSpace()))
+        folder.chop(1);
+    folder = folder.trimmed();
+    // Cutting the root's separator leaves nothing; the root itself is meant.
+    if (folder.isEmpty() && executablePath.startsWith(u'/')) return QStringLiteral("/");
+    return folder;
+}
+
+LanguageCode interfaceLanguageFromSetting(const QString& value, const InterfaceStrings& strings) {
+    const LanguageCode code = strings.localizedLanguageCode(value, kEnglish);
+    return code == kNeutral ? LanguageCode(kEnglish) : code;
+}
+
+QString interfaceLanguageSettingValue(LanguageCode code, const InterfaceStrings& strings) {
+    const int id = code <= kLastLanguage ? kEnglishSettingNames[code] : kEnglishSettingNames[0];
+    return strings.raw(id);
+}
+
+QString versionForAbout(const QString& productVersion) {
+    const qsizetype lastComma = productVersion.lastIndexOf(u',');
+    QString version = lastComma < 0 ? QString() : productVersion.left(lastComma);
+    version.replace(u',', u'.');
+    version.remove(u' ');
+    return version;
+}
+
+OVApp::OVApp(std::unique_ptr<Settings> settings, QObject* parent)
+    : QObject(parent), settings_(settings ? std::move(settings) : std::make_unique<Settings>()),
+      strings_(InterfaceStrings::compiledIn()), ipc_(std::make_unique<IpcService>()) {}
+
+OVApp::~OVApp() = default;
+
+int OVApp::run(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Orvanda"));
+    OVApp app;
+
+    // Two instances would overwrite each other's settings, history and additions.
+    QString detail;
+    switch (claimInstance(app.ipc(), QDBusConnection::sessionBus(), &detail)) {
+    case InstanceCheck::HandedOver:
+        return 0;
+    case InstanceCheck::NotAnswering:
+        qWarning("%s", qPrintable(detail));
+        app.messageBox(str::kAlreadyRunning);
+        return 1;
+    case InstanceCheck::NoBus:
+        qWarning("%s; a second start of the program will not be noticed", qPrintable(detail));
+        break;
+    case InstanceCheck::First:
+        break;
+    }
+
+    if (!app.start()) return 1;
+    const int code = application.exec();
+    app.exit();
+    return code;
+}
+
+bool OVApp::start() {
+    productTitle_ = strings_.raw(str::kProductName) + QStringLiteral(" Standard");
+    QCoreApplication::setApplicationName(productTitle_);
+    strings_.setInterfaceLanguage(
+        interfaceLanguageFromSetting(settings_->text(Setting::InterfaceLanguage), strings_));
+    programFolder_ = programFolderFromPath(QCoreApplication::applicationFilePath());
+
+    frame_ = std::make_unique<OVFrame>(strings_, *settings_);
+    connect(ipc_.get(), &IpcService::raiseRequested, frame_.get(), &OVFrame::raiseWindow);
+    registerCommands(frame_->commands());
+    frame_->restorePlacement();
+    return true;
+}
+
+void OVApp::exit() {
+    settings_->setText(Setting::InterfaceLanguage,
+                       interfaceLanguageSettingValue(strings_.interfaceLanguage(), strings_));
+    if (const QString problem = settings_->sync(); !problem.isEmpty())
+        qWarning("%s", qPrintable(problem));
+}
+
+QWidget* OVApp::dialogParent() const {
+    return frame_.get();
+}
+
+void OVApp::messageBox(const QString& text) const {
+    QMessageBox box(QMessageBox::NoIcon, strings_.raw(str::kProductName), text, QMessageBox::Ok,
+                    dialogParent());
+    box.exec();
+}
+
+void OVApp::messageBox(int stringId) const {
+    messageBox(strings_.loadInterfaceString(stringId));
+}
+
+bool OVApp::openAddress(const QString& address) const {
+    return Shell::open(address);
+}
+
+QString OVApp::aboutText() const {
+    QString version = strings_.loadInterfaceString(str::kAboutVersion);
+    version.replace(QStringLiteral("<VERSION>"),
+                    versionForAbout(QStringLiteral(ORVANDA_PRODUCT_VERSION)));
+    return strings_.loadInterfaceString(str::kAboutProduct) + u'\n' + version;
+}
+
+void OVApp::showAbout() const {
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(strings_.raw(str::kProductName));
+    box.setIconPixmap(applicationIcon().pixmap(64, 64));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(aboutText());
+    box.exec();
+}
+
+void OVApp::registerCommands(CommandTable& commands) {
+    commands.add(cmd::kAbout, [this](unsigned) { showAbout(); });
+    commands.add(cmd::kProducts,
+                 [this](unsigned) { openAddress(strings_.raw(str::kProductsAddress)); });
+    commands.add(cmd::kUpdates,
+                 [this](unsigned) { openAddress(strings_.raw(str::kResourcesAddress)); });
+    commands.add(cmd::kWebTranslation,
+                 [this](unsigned) { openAddress(strings_.raw(str::kTranslationAddress)); });
+    commands.add(cmd::kAboutSpeech, [this](unsigned) { messageBox(str::kAboutSpeech); });
+    // The help window comes later.
+    commands.addUnavailable(cmd::kUsersManual);
+    commands.addUnavailableRange(cmd::kHelpTopicFirst, cmd::kHelpTopicLast);
+}
+
+} // namespace ov

@@ -1,0 +1,79 @@
+#pragma once
+// The application object: product title, program folder, interface language, settings and
+// the commands that belong to the whole program (about box, web pages).
+
+#include "app/InterfaceStrings.h"
+#include "engine/Language.h"
+#include "platform/Settings.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace ov {
+
+class CommandTable;
+class IpcService;
+class OVFrame;
+
+// The executable's folder: its path cut at the last separator ("/" or "\"), without
+// trailing separators and surrounding blanks; "." for a bare file name.
+QString programFolderFromPath(const QString& executablePath);
+// "Interface Language" holds an English language name; anything else means English.
+LanguageCode interfaceLanguageFromSetting(const QString& value, const InterfaceStrings& strings);
+// The value written at exit: the English name, "English" for codes without one.
+QString interfaceLanguageSettingValue(LanguageCode code, const InterfaceStrings& strings);
+// A product version "2, 1, 5, 0" is shown as "2.1.5".
+QString versionForAbout(const QString& productVersion);
+
+class OVApp : public QObject {
+    Q_OBJECT
+
+public:
+    // The settings store to use; the user's own when null.
+    explicit OVApp(std::unique_ptr<Settings> settings = nullptr, QObject* parent = nullptr);
+    ~OVApp() override;
+
+    // The program: one instance per session, then the main window until it closes.
+    static int run(int argc, char** argv);
+
+    // Start-up up to the shown main window; false ends the program.
+    bool start();
+    // Writes what the application keeps at exit.
+    void exit();
+
+    const QString& productTitle() const { return productTitle_; }
+    const QString& programFolder() const { return programFolder_; }
+    Settings& settings() { return *settings_; }
+    InterfaceStrings& strings() { return strings_; }
+    OVFrame* frame() const { return frame_.get(); }
+    // The session-bus service; the view becomes its pair controller.
+    IpcService& ipc() { return *ipc_; }
+
+    // A modal box with one OK button and the product name as title.
+    void messageBox(const QString& text) const;
+    void messageBox(int stringId) const;
+    // Shell "open" of a web address or document.
+    bool openAddress(const QString& address) const;
+
+    QString aboutText() const;
+    void showAbout() const;
+
+    // The application's own commands, in the frame's table.
+    void registerCommands(CommandTable& commands);
+
+private:
+    QWidget* dialogParent() const;
+
+    std::unique_ptr<Settings> settings_;
+    InterfaceStrings strings_;
+    QString productTitle_;
+    QString programFolder_;
+    std::unique_ptr<IpcService> ipc_;
+    std::unique_ptr<OVFrame> frame_;
+};
+
+} // namespace ov

@@ -1,0 +1,5 @@
+#include "app/OVApp.h"
+
+int main(int argc, char** argv) {
+    return ov::OVApp::run(argc, argv);
+}

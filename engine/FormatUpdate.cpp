@@ -1,0 +1,172 @@
+#include "engine/FormatUpdate.h"
+
+#include "engine/LanguageModule.h"
+#include "engine/ModuleBuilder.h"
+#include "engine/ModuleExport.h"
+#include "engine/ModuleHeader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <new>
+
+namespace ov {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// A plain rename would replace an existing ".save" file, the copy of an earlier update.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
+    if (Exists(to)) return false;
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Passes a fraction on when it has grown by at least 0.01, and always the final 1.
+class FractionReporter {
+public:
+    explicit FractionReporter(const std::function<void(double)>& report) : report_(report) {}
+    void operator()(double f) {
+        f = std::clamp(f, 0.0, 1.0);
+        if (!report_) return;
+        if (f - last_ >= 0.01 || (f >= 1.0 && last_ < 1.0)) {
+            last_ = f;
+            report_(f);
+        }
+    }
+
+private:
+    const std::function<void(double)>& report_;
+    double last_ = 0;
+};
+
+} // namespace
+
+std::vector<std::string> CollectModulesToUpdate(const std::string& folder) {
+    std::vector<std::string> paths;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fe;
+        if (it->path().extension() != ".ovd" || !it->is_regular_file(fe)) continue;
+        paths.push_back(it->path().string());
+    }
+    std::sort(paths.begin(), paths.end());
+    std::vector<std::string> old;
+    for (const std::string& p : paths) {
+        ModuleHeader h;
+        if (ReadHeader(p, h) && NeedsFormatUpdate(h.flags)) old.push_back(p);
+    }
+    return old;
+}
+
+bool UpdateModuleFormat(const std::string& path, const FormatUpdateCallbacks& callbacks,
+                        std::string* problem) {
+    auto fail = [&](std::string why) {
+        if (problem) *problem = std::move(why);
+        return false;
+    };
+    const std::string save = path + ".save";
+    if (!RenameNoReplace(path, save))
+        return fail(Exists(save) ? "cannot rename it: " + save + " exists already"
+                                 : "cannot rename it to " + save);
+    // Whatever fails from here on, the old module goes back under its own name.
+    auto restore = [&](std::string why) {
+        RenameNoReplace(save, path);
+        return fail(std::move(why));
+    };
+
+    FractionReporter report(callbacks.fraction);
+    std::string lines;
+    BuildOptions options;
+    {
+        LanguageModule old;
+        if (!old.Open(save)) return restore("cannot open the module");
+        const ModuleHeader& h = old.Header();
+        options.first = h.firstLanguage;
+        options.second = h.secondLanguage;
+        options.flags = h.flags;
+        options.formatVersion = kCurrentFormatVersion;
+        // Additions stay the user's: a maker's check block would make them undeletable.
+        options.userModule = old.IsUserModule();
+        try {
+            lines.reserve(h.fileSize);
+            ExportModule(old, [&lines](const std::string& line) {
+                lines += line;
+                lines += '\n';
+            });
+        } catch (const std::bad_alloc&) {
+            return restore("not enough memory to convert the module");
+        }
+    }
+    report(kExportWeight);
+
+    // The builder may split a module that grows past the offset limit, but only into
+    // names that no other file uses.
+    int freeParts = 1;
+    while (freeParts < 8 && !Exists(PartPath(path, freeParts + 1)))
+        ++freeParts;
+    options.maxParts = freeParts;
+
+    ModuleBuilder builder(options);
+    builder.onMessage = callbacks.message;
+    builder.onProgress = [&report](double f) {
+        report(kExportWeight + kReadWeight + kWriteWeight * f);
+    };
+    BuildReport built;
+    bool ok = false;
+    try {
+        std::size_t start = 0;
+        while (start < lines.size()) {
+            std::size_t end = lines.find('\n', start);
+            builder.AddLine(std::string_view(lines).substr(start, end - start));
+            start = end + 1;
+            report(kExportWeight + kReadWeight * double(start) / double(lines.size()));
+        }
+        std::string().swap(lines);
+        ok = builder.Write(path, built);
+    } catch (const std::bad_alloc&) {
+        built.error = "not enough memory to convert the module";
+    }
+    if (!ok) {
+        std::error_code ec;
+        for (int k = 1; k <= freeParts; ++k)
+            fs::remove(PartPath(path, k), ec);
+        return restore(built.error.empty() ? "cannot write the new module" : built.error);
+    }
+    report(1.0);
+    return true;
+}
+
+FormatUpdateResult UpdateModuleFormats(const std::vector<std::string>& paths,
+                                       const std::atomic<bool>& cancel,
+                                       const FormatUpdateCallbacks& callbacks) {
+    FormatUpdateResult result;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (cancel.load()) {
+            result.cancelled = true;
+            result.notStarted.assign(paths.begin() + static_cast<std::ptrdiff_t>(i), paths.end());
+            break;
+        }
+        if (callbacks.fileStarted) callbacks.fileStarted(paths[i]);
+        std::string why;
+        if (UpdateModuleFormat(paths[i], callbacks, &why))
+            result.updated.push_back(paths[i]);
+        else
+            result.failed.emplace_back(paths[i], why);
+    }
+    return result;
+}
+
+} // namespace ov

@@ -1,0 +1,182 @@
+#include "tools/FreedictImporter.h"
+#include "tools/DictdDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace ov {
+namespace {
+
+FreedictEntry Parse(std::string_view text) {
+    auto e = ParseFreedictEntry(text);
+    EXPECT_TRUE(e) << text;
+    return e ? *e : FreedictEntry();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    return lines;
+}
+
+TEST(FreedictEntry, NumberedSensesAndPronunciation) {
+    FreedictEntry e = Parse("cave /keiv/\n1. grotte\n2. creux\n");
+    ASSERT_EQ(e.heads.size(), 1u);
+    EXPECT_EQ(e.heads[0].text, "cave");
+    EXPECT_EQ(e.heads[0].pronunciations, std::vector<std::string>{"keiv"});
+    ASSERT_EQ(e.senses.size(), 2u);
+    EXPECT_EQ(e.senses[1].number, 2);
+    EXPECT_EQ(e.senses[1].translations[0].text, "creux");
+}
+
+TEST(FreedictEntry, GlossesAndGlossOnlySensesAreNotTranslations) {
+    FreedictEntry e = Parse("essence /e.s\xC9\x91\xCC\x83s/ /esans/ <n, fem>\n"
+                            "1. gasoline, petrol\nCarburant pour automobiles\n"
+                            "2. essence 2.\nCe qui fait qu\xE2\x80\x99une chose est\n 3.\n"
+                            "Huile aromatique\n");
+    EXPECT_EQ(e.heads[0].grammar, "n, fem");
+    EXPECT_EQ(e.heads[0].pronunciations.size(), 2u);
+    ASSERT_EQ(e.senses.size(), 2u);
+    EXPECT_EQ(e.senses[0].translations.size(), 2u);
+    EXPECT_EQ(e.senses[1].translations[0].text, "essence"); // without the trailing "2."
+    EXPECT_EQ(e.glosses, 3u);
+}
+
+TEST(FreedictEntry, SeveralHeadwordsLabelsAndTranslationGrammar) {
+    FreedictEntry nuca = Parse("nuca /n\xCB\x88uka/ <n, f>, cerviz /x/ <n, f>\n"
+                               "1. Nacken <n, m>\n2. Genick <n, n>\n");
+    ASSERT_EQ(nuca.heads.size(), 2u);
+    EXPECT_EQ(nuca.heads[1].text, "cerviz");
+    EXPECT_EQ(nuca.senses[0].translations[0].grammar, "n, m");
+
+    // A comma before any pronunciation or grammar belongs to the headword.
+    FreedictEntry plano = Parse("plano, plana /a/ /b/ <adj>\nplatt\n");
+    ASSERT_EQ(plano.heads.size(), 1u);
+    EXPECT_EQ(plano.heads[0].text, "plano, plana");
+
+    FreedictEntry cabra = Parse(" [coloq.]  [Am.] cabra /k/ <n, f>\n"
+                                "1.  [Zool.] Ziege <n, f>, (Tier)\n2. Gei\xC3\x9F <n, f> [ugs.]\n");
+    EXPECT_EQ(cabra.heads[0].labels, (std::vector<std::string>{"coloq.", "Am."}));
+    EXPECT_EQ(cabra.senses[0].labels, std::vector<std::string>{"Zool."});
+    ASSERT_EQ(cabra.senses[0].translations.size(), 1u);
+    EXPECT_EQ(cabra.senses[0].translations[0].text, "Ziege (Tier)");
+    EXPECT_EQ(cabra.senses[1].translations[0].text, "Gei\xC3\x9F (ugs.)");
+
+    FreedictEntry paren = Parse(" (mir\xC3\xB3n /m/ <n, m>),  (mirona /m/ <n, f>)\nGaffer\n");
+    ASSERT_EQ(paren.heads.size(), 2u);
+    EXPECT_EQ(paren.heads[0].text, "mir\xC3\xB3n");
+}
+
+TEST(FreedictEntry, DebrisAndMalformedEntries) {
+    FreedictEntry e = Parse("disgiunto //diz\xCB\x88\xCA\xA4unto// <adj>\ncontrapal\n}}\n");
+    EXPECT_EQ(e.debris, 1u);
+    EXPECT_EQ(e.senses.size(), 1u);
+    EXPECT_EQ(e.heads[0].pronunciations.size(), 1u);
+
+    for (const char* bad : {"", "\n\n", "  <n>  /x/\nfoo\n"})
+        EXPECT_FALSE(ParseFreedictEntry(bad)) << bad;
+    // An entry without translations is no error; it writes nothing.
+    EXPECT_TRUE(ParseFreedictEntry("nothing /x/\n"));
+}
+
+TEST(FreedictImporter, WritesLinksWithNotesBorrowedFromTheOtherDirection) {
+    FreedictImporter importer(kEnglish, kFrench);
+    importer.Learn(Parse("grotte /g/ <n, fem>\ncave, grotto\n"), kFrench, kEnglish);
+    FreedictEntry cave = Parse("cave /keiv/\n1. grotte\n2. creux\n");
+    importer.Learn(cave, kEnglish, kFrench);
+    std::ostringstream out;
+    SourceWriter writer(out);
+    importer.Write(cave, writer);
+    EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{
+                                    "cave [n.] =>= {PRON:} [keiv]",
+                                    "cave [n.] = 1 grotte [n.f.]",
+                                    "cave [n.] = 2 creux [n.]",
+                                }));
+}
+
+TEST(FreedictImporter, LeftSideIsTheLowerLanguageCode) {
+    FreedictImporter importer(kFrench, kEnglish);
+    FreedictEntry e = Parse("essence /e.s\xC9\x91\xCC\x83s/ /esans/ <n, fem>\n"
+                            "1. gasoline, petrol\nCarburant\n2. essence\n");
+    std::ostringstream out;
+    SourceWriter writer(out);
+    importer.Write(e, writer);
+    EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{
+                                    "{PRON:} [esans] =<= essence [n.f.]",
+                                    "1 gasoline [n.] = essence [n.f.]",
+                                    "1 petrol [n.] = essence [n.f.]",
+                                    "2 essence [n.] = essence [n.f.]",
+                                }));
+    EXPECT_EQ(importer.report.Get("pronunciations dropped (no Windows-1252 form)"), 1u);
+    EXPECT_EQ(importer.report.Get("glosses dropped (definitions in the source language)"), 1u);
+}
+
+TEST(FreedictImporter, UsageLabelsRemarksAndDroppedHeadwords) {
+    FreedictImporter importer(kSpanish, kGerman);
+    std::ostringstream out;
+    SourceWriter writer(out);
+    importer.Write(Parse(" [coloq.]  [Am.] cabra /k\xCB\x88\x61\xCE\xB2\xC9\xBE\x61/ <n, f>\n"
+                         "1.  [Zool.] Ziege <n, f>, (Tier)\n2. Gei\xC3\x9F <n, f> [ugs.]\n"),
+                   writer);
+    importer.Write(
+        Parse("\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 /x/ <pn>\nGriechenland\n"), writer);
+    EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{
+                                    "cabra [s.f.] =>= {USAGE:} (coloq., Am.)",
+                                    "cabra [s.f.] = 1 (Zool.) Ziege (Tier) [f.]",
+                                    "cabra [s.f.] = 2 Gei\xDF (ugs.) [f.]",
+                                }));
+    EXPECT_EQ(importer.report.Get("headwords dropped (no Windows-1252 form)"), 1u);
+}
+
+TEST(FreedictImporter, AWordRepeatedInALaterSenseIsShownOnce) {
+    FreedictImporter importer(kFrench, kSpanish);
+    std::ostringstream out;
+    SourceWriter writer(out);
+    importer.Write(Parse("maison <n, fem>\n1. casa\nB\xC3\xA2timent\n2. casa, linaje\n"), writer);
+    EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{
+                                    "maison [n.f.] = 1 casa [s.]",
+                                    "maison [n.f.] = 2 linaje [s.]",
+                                }));
+}
+
+TEST(FreedictImporter, WholeSampleDatabase) {
+    DictdDatabase db;
+    ASSERT_TRUE(db.Open(ORVANDA_TEST_DATA "/tools/sample.index"));
+    FreedictImporter importer(kEnglish, kFrench);
+    std::vector<FreedictEntry> entries;
+    for (std::string_view text : db.Entries()) {
+        auto e = ParseFreedictEntry(text);
+        ASSERT_TRUE(e) << text;
+        importer.Learn(*e, kEnglish, kFrench);
+        entries.push_back(*e);
+    }
+    std::ostringstream out;
+    SourceWriter writer(out);
+    for (const FreedictEntry& e : entries)
+        importer.Write(e, writer);
+    std::vector<std::string> lines = Lines(out.str());
+    auto has = [&](const std::string& l) {
+        return std::find(lines.begin(), lines.end(), l) != lines.end();
+    };
+    EXPECT_TRUE(has("house = maison")) << out.str();
+    EXPECT_TRUE(has("ship [n.] = navire [n.m.]")) << out.str();
+    EXPECT_TRUE(has("about-face = volte-face")) << out.str();
+    EXPECT_TRUE(has("disgiunto [adj.] = contrapal [adj.]")) << out.str();
+    EXPECT_EQ(importer.report.Get("entries"), 11u);
+    for (const std::string& l : lines) {
+        EXPECT_EQ(l.find('/'), std::string::npos) << l;
+        EXPECT_EQ(l.find('<'), std::string::npos) << l;
+        std::string rest = l;
+        for (std::string prefix : {"{PRON:}", "{USAGE:}"})
+            if (std::size_t at = rest.find(prefix); at != std::string::npos)
+                rest.erase(at, prefix.size());
+        EXPECT_EQ(rest.find_first_of("{}"), std::string::npos) << l;
+    }
+}
+
+} // namespace
+} // namespace ov
