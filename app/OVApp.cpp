@@ -3,7 +3,9 @@
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/Icons.h"
+#include "app/OVDoc.h"
 #include "app/OVFrame.h"
+#include "app/OVView.h"
 #include "app/StringIds.h"
 #include "platform/IpcService.h"
 #include "platform/Settings.h"
@@ -102,9 +104,16 @@ bool OVApp::start() {
         interfaceLanguageFromSetting(settings_->text(Setting::InterfaceLanguage), strings_));
     programFolder_ = programFolderFromPath(QCoreApplication::applicationFilePath());
 
+    doc_ = std::make_unique<OVDoc>(strings_);
+    doc_->setMessageSink([this](const QString& text) { messageBox(text); });
+    doc_->open(programFolder_);
+
     frame_ = std::make_unique<OVFrame>(strings_, *settings_);
     connect(ipc_.get(), &IpcService::raiseRequested, frame_.get(), &OVFrame::raiseWindow);
     registerCommands(frame_->commands());
+    auto* view = new OVView(*doc_, strings_, *settings_, frame_->commands(), frame_.get());
+    frame_->setView(view, view);
+    ipc_->setController(view);
     frame_->restorePlacement();
     return true;
 }

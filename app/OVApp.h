@@ -17,6 +17,7 @@ namespace ov {
 
 class CommandTable;
 class IpcService;
+class OVDoc;
 class OVFrame;
 
 // The executable's folder: its path cut at the last separator ("/" or "\"), without
@@ -73,6 +74,8 @@ private:
     QString productTitle_;
     QString programFolder_;
     std::unique_ptr<IpcService> ipc_;
+    // The document outlives the frame and the view, whose cursors point into its modules.
+    std::unique_ptr<OVDoc> doc_;
     std::unique_ptr<OVFrame> frame_;
 };
 

@@ -167,20 +167,24 @@ OVView::OVView(OVDoc& doc, InterfaceStrings& strings, Settings& settings, Comman
 
 OVView::~OVView() {
     settings_.setText(Setting::History, fromCp1252(history_.saveHistory()));
-    // The frame's table goes before its child windows; while it lives, no command may call
-    // into this view after it is gone.
-    if (commandsGone_) return;
-    for (unsigned id :
-         {cmd::kClear, cmd::kPairMenu, cmd::kChangeTargetLanguage, cmd::kNextModule, cmd::kGo,
-          cmd::kWildcardsMenu, cmd::kOptionsMenu, cmd::kFont, cmd::kCopy, cmd::kCut, cmd::kPaste,
-          cmd::kResetSpeech, cmd::kClearHistory, cmd::kReferences})
-        commands_.remove(id);
-    commands_.setHandler(cmd::kReverseTranslation, {});
-    for (const Wildcard& w : kWildcards)
-        commands_.remove(w.command);
-    for (const OptionItem& o : kOptionItems)
-        commands_.remove(o.command);
-    commands_.addRange(cmd::kPairFirst, cmd::kPairLast, {});
+    // The frame's table goes before its child windows; while it lives, no command or update
+    // handler may reach into this view once it is going.
+    if (!commandsGone_) {
+        for (unsigned id :
+             {cmd::kClear, cmd::kPairMenu, cmd::kChangeTargetLanguage, cmd::kNextModule, cmd::kGo,
+              cmd::kWildcardsMenu, cmd::kOptionsMenu, cmd::kFont, cmd::kCopy, cmd::kCut,
+              cmd::kPaste, cmd::kResetSpeech, cmd::kClearHistory, cmd::kReferences})
+            commands_.remove(id);
+        commands_.setHandler(cmd::kReverseTranslation, {});
+        for (const Wildcard& w : kWildcards)
+            commands_.remove(w.command);
+        for (const OptionItem& o : kOptionItems)
+            commands_.remove(o.command);
+        commands_.addRange(cmd::kPairFirst, cmd::kPairLast, {});
+    }
+    // The controls go while the view is whole: a signal they send on their way out must
+    // find it so.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void OVView::registerCommands() {

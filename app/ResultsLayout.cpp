@@ -269,15 +269,14 @@ void ResultsLayout::SetLanguages(LanguageCode a, LanguageCode b) {
     a_ = a;
     b_ = b;
     display_ = (set_ && a != 0) ? set_->Begin(a) : MergedCursor();
-    topOffset_ = 0;
+    NewResults();
     ClearSelection();
-    MarkDirty();
 }
 
 void ResultsLayout::LookUp(const char* text) {
     if (!set_ || !text || a_ == 0) return;
     display_ = set_->Find(text, a_);
-    topOffset_ = 0;
+    NewResults();
     SelectWhole(display_);
     for (int steps = 0; steps < context_;) {
         if (!StepBack(display_)) break;
@@ -289,9 +288,8 @@ void ResultsLayout::LookUp(const char* text) {
 
 void ResultsLayout::ShowCursor(MergedCursor cursor) {
     display_ = std::move(cursor);
-    topOffset_ = 0;
+    NewResults();
     SelectWhole(display_);
-    MarkDirty();
 }
 
 void ResultsLayout::SetMessage(std::string text) {
@@ -323,7 +321,7 @@ void ResultsLayout::SelectRange(const MergedCursor& cursor, int first, int last)
     if (&cursor != &selection_) selection_ = cursor;
     selFirst_ = first;
     selLast_ = last;
-    MarkDirty();
+    selectionDirty_ = true;
 }
 
 void ResultsLayout::SelectWhole(const MergedCursor& cursor) {
@@ -375,7 +373,7 @@ void ResultsLayout::ClearSelection() {
     selection_ = MergedCursor();
     selFirst_ = 0;
     selLast_ = -1;
-    MarkDirty();
+    selectionDirty_ = true;
 }
 
 std::string ResultsLayout::SelectedText() const {
@@ -438,8 +436,13 @@ int ResultsLayout::ItemLines(const MergedCursor& cursor) {
 }
 
 void ResultsLayout::Layout() {
-    if (!dirty_) return;
+    if (!dirty_) {
+        // The page stays; only which of its cells are selected changed.
+        if (selectionDirty_) MarkSelectedCells();
+        return;
+    }
     dirty_ = false;
+    selectionDirty_ = false;
     cells_.clear();
     items_.clear();
     lines_.clear();
@@ -481,8 +484,36 @@ void ResultsLayout::Layout() {
         items_.push_back(std::move(item));
         y += (lines - skip) * lineHeight_;
         first = false;
+        // A step past the last item of a sparse PowerSearch walks the rest of the index:
+        // take it only when the page needs it, and only once.
+        if (y >= bottom || (knowsLast_ && c == last_)) break;
         c.Next();
+        if (c.AtEnd()) NoteLast(items_.back().cursor);
     }
+}
+
+void ResultsLayout::MarkSelectedCells() {
+    selectionDirty_ = false;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const bool selected = hasSelection_ && items_[i].cursor == selection_;
+        const PageItem& item = items_[i];
+        for (int k = item.firstCell; k < item.firstCell + item.cellCount; ++k) {
+            ResultsCell& cell = cells_[static_cast<std::size_t>(k)];
+            cell.selected = selected && cell.index >= selFirst_ && cell.index <= selLast_;
+        }
+    }
+}
+
+void ResultsLayout::NoteLast(const MergedCursor& cursor) {
+    last_ = cursor;
+    knowsLast_ = true;
+}
+
+void ResultsLayout::NewResults() {
+    topOffset_ = 0;
+    knowsLast_ = false;
+    last_ = MergedCursor();
+    MarkDirty();
 }
 
 const std::vector<ResultsCell>& ResultsLayout::Cells() {
@@ -713,16 +744,30 @@ void ResultsLayout::LineUp() {
 
 void ResultsLayout::LineDown() {
     if (display_.AtEnd()) return;
+    Layout();
+    if (lines_.size() >= 2) {
+        MoveTopTo(lines_[1]);
+        return;
+    }
+    // The page shows at most one line: measure and step.
     if (topOffset_ + 1 < ItemLines(display_)) {
         ++topOffset_;
         MarkDirty();
         return;
     }
+    if (knowsLast_ && display_ == last_) return;
     MergedCursor next = display_;
     next.Next();
+    if (next.AtEnd()) NoteLast(display_);
     if (next.AtEnd() || next == display_) return;
     display_ = std::move(next);
     topOffset_ = 0;
+    MarkDirty();
+}
+
+void ResultsLayout::MoveTopTo(const PageLine& line) {
+    if (line.item != 0) display_ = items_[line.item].cursor;
+    topOffset_ = line.line;
     MarkDirty();
 }
 
@@ -732,7 +777,13 @@ void ResultsLayout::PageUp() {
 }
 
 void ResultsLayout::PageDown() {
-    for (int i = std::max(1, LinesPerPage() - 1); i > 0; --i)
+    const int n = std::max(1, LinesPerPage() - 1);
+    Layout();
+    if (static_cast<int>(lines_.size()) > n) {
+        MoveTopTo(lines_[n]);
+        return;
+    }
+    for (int i = n; i > 0; --i)
         LineDown();
 }
 

@@ -202,6 +202,11 @@ private:
     void SelectHeadword(const MergedCursor& cursor);
     void SelectWordAt(const MergedCursor& cursor, int index);
     void EnsureSelectionVisible();
+    // The display cursor now shows other results.
+    void NewResults();
+    void NoteLast(const MergedCursor& cursor);
+    void MarkSelectedCells();
+    void MoveTopTo(const PageLine& line);
     bool StepBack(MergedCursor& cursor);
     void MarkDirty() { dirty_ = true; }
 
@@ -215,6 +220,9 @@ private:
 
     MergedCursor display_;
     int topOffset_ = 0;
+    // The last item of the results, once a step has found nothing after it.
+    bool knowsLast_ = false;
+    MergedCursor last_;
     std::string message_;
 
     bool hasSelection_ = false;
@@ -226,6 +234,7 @@ private:
     MergedCursor pressCursor_;
 
     bool dirty_ = true;
+    bool selectionDirty_ = false;
     std::vector<ResultsCell> cells_;
     std::vector<PageItem> items_;
     std::vector<PageLine> lines_;

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <unordered_set>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace ov::bench {
 
@@ -38,11 +38,11 @@ const char* const kOnsets[] = {"",   "",   "b",  "c",  "d",  "f",  "g",  "h",  "
                                "l",  "m",  "n",  "p",  "qu", "r",  "s",  "t",  "v",  "w",
                                "br", "cr", "dr", "fr", "gr", "pr", "tr", "bl", "cl", "fl",
                                "gl", "pl", "sl", "sh", "ch", "th", "st", "sp", "sc", "sw"};
-const char* const kVowels[] = {"a", "e", "i", "o", "u", "a", "e", "i", "o", "y",
-                               "ea", "ai", "ou", "oo", "ie", "ee", "oa", "au"};
+const char* const kVowels[] = {"a", "e",  "i",  "o",  "u",  "a",  "e",  "i",  "o",
+                               "y", "ea", "ai", "ou", "oo", "ie", "ee", "oa", "au"};
 const char* const kAccented[] = {"\xE9", "\xE8", "\xE2", "\xF4", "\xFC", "\xEF", "\xE0"};
-const char* const kCodas[] = {"", "", "", "n", "r", "s", "t", "l", "m", "ck", "ng", "st", "nd",
-                              "rt", "sh", "x", "ll", "ss"};
+const char* const kCodas[] = {"",   "",   "",   "n",  "r",  "s",  "t", "l",  "m",
+                              "ck", "ng", "st", "nd", "rt", "sh", "x", "ll", "ss"};
 const char* const kEnglishNotes[] = {"n.", "n.", "n.", "v.", "v.", "adj.", "adv.", "", ""};
 const char* const kFrenchNotes[] = {"n.m.", "n.f.", "v.", "adj.", "adv.", "", ""};
 
@@ -65,10 +65,14 @@ std::string Headword(Random& r) {
     if (!r.Percent(10)) return Word(r);
     std::string h;
     switch (r.Below(4)) {
-    case 0: return h.append("to ").append(Word(r)).append(" ").append(Word(r));
-    case 1: return h.append(Word(r)).append(" of the ").append(Word(r));
-    case 2: return h.append(Word(r)).append(" ").append(Word(r));
-    default: return h.append(Word(r)).append(" (").append(Word(r)).append(")");
+    case 0:
+        return h.append("to ").append(Word(r)).append(" ").append(Word(r));
+    case 1:
+        return h.append(Word(r)).append(" of the ").append(Word(r));
+    case 2:
+        return h.append(Word(r)).append(" ").append(Word(r));
+    default:
+        return h.append(Word(r)).append(" (").append(Word(r)).append(")");
     }
 }
 
@@ -115,7 +119,8 @@ std::vector<std::string> Keystrokes(const std::vector<Entry>& entries, std::size
     std::vector<std::string> typed;
     for (std::size_t i = 0; i < count && !entries.empty(); ++i) {
         const std::string& word = entries[r.Below(entries.size())].headword;
-        for (std::size_t n = 1; n <= word.size(); ++n) typed.push_back(word.substr(0, n));
+        for (std::size_t n = 1; n <= word.size(); ++n)
+            typed.push_back(word.substr(0, n));
     }
     return typed;
 }

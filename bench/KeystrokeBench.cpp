@@ -131,13 +131,15 @@ int main(int argc, char** argv) {
 
     InterfaceStrings strings = InterfaceStrings::compiledIn();
 
-    // --- Start-up: document with every module, frame, view, first paint. -----------------
+    // --- Start-up: string table, settings, document with every module, frame, view, first
+    // paint (the process and the application object exist already). ----------------------
     std::vector<double> startUs;
     std::size_t moduleCount = 0;
     for (int i = 0; i < starts; ++i) {
         QTemporaryDir dir;
-        Settings settings(dir.filePath(QStringLiteral("settings.ini")));
         const auto t0 = Clock::now();
+        InterfaceStrings strings = InterfaceStrings::compiledIn();
+        Settings settings(dir.filePath(QStringLiteral("settings.ini")));
         OVDoc doc(strings);
         doc.open(folder);
         OVFrame frame(strings, settings);

@@ -34,6 +34,9 @@ bool FoldedBefore(const std::string& a, const std::string& b) {
 struct Data {
     ScratchDir dir;
     std::vector<std::string> typed;
+    // Phrases that no entry holds, whose first word begins many entries ("sc zq"): the
+    // refinement walk then visits every entry filed under a word beginning with it.
+    std::vector<std::string> misses;
     std::vector<std::string> folded; // the headwords in dictionary order
     std::vector<std::string> bytes;  // the headwords in byte order
     LanguageModule module;
@@ -50,7 +53,14 @@ struct Data {
             second.push_back(shared);
         }
         typed = Keystrokes(entries, kTypedWords, 3);
-        for (const Entry& e : entries) folded.push_back(e.headword);
+        for (std::size_t i = 0; i < entries.size() && misses.size() < 200; i += 997) {
+            const std::string& h = entries[i].headword;
+            if (h.size() >= 2 && IsLetterChar(static_cast<unsigned char>(h[0])) &&
+                IsLetterChar(static_cast<unsigned char>(h[1])))
+                misses.push_back(h.substr(0, 2) + " zq");
+        }
+        for (const Entry& e : entries)
+            folded.push_back(e.headword);
         std::stable_sort(folded.begin(), folded.end(), FoldedBefore);
         bytes = folded;
         std::sort(bytes.begin(), bytes.end());
@@ -125,13 +135,25 @@ void BM_ModuleSetFind(benchmark::State& state) {
 BENCHMARK(BM_LowerBoundFolded);
 BENCHMARK(BM_LowerBoundBytes);
 BENCHMARK(BM_ModuleFind);
+void BM_ModuleSetFindPhraseMiss(benchmark::State& state) {
+    Prepare(state);
+    ModuleSet& set = state.range(0) == 1 ? Shared().one : Shared().two;
+    const std::vector<std::string>& misses = Shared().misses;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        MergedCursor c = set.Find(misses[i++ % misses.size()].c_str(), kEnglish);
+        benchmark::DoNotOptimize(c.AtEnd());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 BENCHMARK(BM_ModuleSetFind)->Arg(1)->Arg(2)->ArgName("modules");
+BENCHMARK(BM_ModuleSetFindPhraseMiss)->Arg(1)->Arg(2)->ArgName("modules");
 
 // Keeps each benchmark's time per lookup for the summary (the median when repeated).
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
-    SummaryReporter()
-        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+    SummaryReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
@@ -158,6 +180,8 @@ public:
             {"BM_ModuleFind", "FindInModule, one module"},
             {"BM_ModuleSetFind/modules:1", "ModuleSet::Find, one module"},
             {"BM_ModuleSetFind/modules:2", "ModuleSet::Find, two modules merged"},
+            {"BM_ModuleSetFindPhraseMiss/modules:1", "phrase no entry holds, one module"},
+            {"BM_ModuleSetFindPhraseMiss/modules:2", "phrase no entry holds, two modules"},
         };
         for (const auto& [name, label] : rows) {
             double t = Time(name);
@@ -165,6 +189,10 @@ public:
             std::printf("  %-40s %10.0f %14.1f %14.1f\n", label, t, folded > 0 ? t / folded : 0,
                         bytes > 0 ? t / bytes : 0);
         }
+        const std::vector<std::string>& misses = Shared().misses;
+        if (!misses.empty())
+            std::printf("  phrases no entry holds: %zu texts such as \"%s\"\n", misses.size(),
+                        misses[0].c_str());
     }
 
 private:

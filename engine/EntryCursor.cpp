@@ -6,6 +6,7 @@
 #include "engine/ModuleFormat.h"
 #include "engine/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ov {
@@ -212,6 +213,23 @@ EntryCursor EndCursor(LanguageModule* module, LanguageCode language) {
     return c;
 }
 
+namespace {
+
+// The indexed words decide most steps of a search, as they come first in the entry order;
+// the item's whole key is built only when they tie. The sign of the key's word against
+// the item's, or 0 when the words alone do not decide.
+int WordOrder(LanguageModule& module, std::uint32_t position, const EntryKey& key, EntryKey& item) {
+    if (!key.hasText || module.LanguageAt(position) != key.language) return 0;
+    module.ReadText(module.ItemRecord(position), item.text);
+    std::size_t at = std::min<std::size_t>(module.ItemWordOffset(position), item.text.size());
+    int skipped = 0;
+    WordAt(item.text.c_str() + at, skipped, item.word, sizeof item.word);
+    int c = CompareFolded(key.word, item.word);
+    return c != 0 ? c : CompareExact(key.word, item.word);
+}
+
+} // namespace
+
 std::uint32_t BinarySearch(LanguageModule& module, const EntryKey& key, LanguageCode language) {
     std::uint32_t start = module.IndexStart(language);
     std::uint32_t items = (module.IndexEnd(language) - start) / 4;
@@ -220,18 +238,28 @@ std::uint32_t BinarySearch(LanguageModule& module, const EntryKey& key, Language
     EntryKey item;
     while (lo <= hi) {
         mid = (lo + hi) / 2;
-        MakeItemKey(module, start + 4 * static_cast<std::uint32_t>(mid), item);
-        if (KeyBefore(key, item)) {
+        std::uint32_t at = start + 4 * static_cast<std::uint32_t>(mid);
+        int c = WordOrder(module, at, key, item);
+        if (c == 0) {
+            MakeItemKey(module, at, item);
+            c = KeyBefore(key, item) ? -1 : KeyEqual(key, item) ? 0 : 1;
+        }
+        if (c < 0) {
             if (mid == 0) break;
             hi = mid - 1;
-        } else if (KeyEqual(key, item)) {
+        } else if (c == 0) {
             break;
         } else {
             lo = mid + 1;
         }
     }
-    MakeItemKey(module, start + 4 * static_cast<std::uint32_t>(mid), item);
-    if (KeyBefore(item, key)) ++mid;
+    std::uint32_t at = start + 4 * static_cast<std::uint32_t>(mid);
+    int c = WordOrder(module, at, key, item);
+    if (c == 0) {
+        MakeItemKey(module, at, item);
+        c = KeyBefore(item, key) ? 1 : 0;
+    }
+    if (c > 0) ++mid;
     return start + 4 * static_cast<std::uint32_t>(mid);
 }
 

@@ -46,7 +46,9 @@ const std::string& ModulePath() {
     return path;
 }
 
-void RemoveModuleFile() { std::remove(ModulePath().c_str()); }
+void RemoveModuleFile() {
+    std::remove(ModulePath().c_str());
+}
 
 bool WriteModule(const std::uint8_t* data, std::size_t size) {
     // A new file each time: rewriting one in place makes some file systems flush it to
@@ -58,12 +60,24 @@ bool WriteModule(const std::uint8_t* data, std::size_t size) {
     return std::fclose(f) == 0 && ok;
 }
 
-// Words typed by the user: a fixed list, the input's tail read both as plain bytes and
-// as a scrambled record text, and every prefix of the module's first headword.
+// Words typed by the user: a fixed list, and the input's tail read both as plain bytes and
+// as a scrambled record text.
 std::vector<std::string> Queries(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> q = {"",   "a",    "go",     "break the ice", "\xC9lan", "elan",
-                                  "to", "zz",   "Z",      "chat [n.m.]",   "-",       "(x",
-                                  "[n.]", "1",  "the a b c d e f g h i j k l m n o p"};
+    std::vector<std::string> q = {"",
+                                  "a",
+                                  "go",
+                                  "break the ice",
+                                  "\xC9lan",
+                                  "elan",
+                                  "to",
+                                  "zz",
+                                  "Z",
+                                  "chat [n.m.]",
+                                  "-",
+                                  "(x",
+                                  "[n.]",
+                                  "1",
+                                  "the a b c d e f g h i j k l m n o p"};
     std::size_t tail = size < 48 ? size : 48;
     for (int scrambled = 0; scrambled < 2; ++scrambled) {
         std::string word;
@@ -86,18 +100,21 @@ void Read(const MergedCursor& c) {
     Touch(c.Note());
     Touch(c.EntryText());
     RangeSums r = c.Ranges();
-    gSink = gSink + static_cast<std::size_t>(c.WordOffset() + c.WordEnd() + c.SubLineCount() +
-                                             c.SubLineSum()) +
-            c.OnSubLine() + c.IsThesaurus() + c.Language() + c.IsUserEntry() + c.AtStart() +
-            c.AtEnd() + r.position + r.itemsBefore;
+    gSink =
+        gSink +
+        static_cast<std::size_t>(c.WordOffset() + c.WordEnd() + c.SubLineCount() + c.SubLineSum()) +
+        c.OnSubLine() + c.IsThesaurus() + c.Language() + c.IsUserEntry() + c.AtStart() + c.AtEnd() +
+        r.position + r.itemsBefore;
 }
 
 // Forward by line and by entry, into the translations, then back towards the start.
 void Walk(MergedCursor c, int steps) {
     for (int i = 0; i < steps && !c.AtEnd(); ++i) {
         Read(c);
-        if (i % 3 == 2) c.NextEntry();
-        else c.Next();
+        if (i % 3 == 2)
+            c.NextEntry();
+        else
+            c.Next();
     }
     Read(c);
     if (!c.AtEnd()) {
@@ -149,14 +166,15 @@ void WalkModule(LanguageModule& m, LanguageCode language, const std::string& wor
 
 void ReadRecords(LanguageModule& m) {
     const ModuleHeader& h = m.Header();
-    for (std::size_t i = 0; i <= m.NoteCount(); ++i) gSink = gSink + *m.Note(i);
-    std::uint32_t records[] = {h.recordsStart, h.secondRecordsStart, h.fileSize - 1, h.fileSize,
-                               0};
+    for (std::size_t i = 0; i <= m.NoteCount(); ++i)
+        gSink = gSink + *m.Note(i);
+    std::uint32_t records[] = {h.recordsStart, h.secondRecordsStart, h.fileSize - 1, h.fileSize, 0};
     char small[8];
     for (std::uint32_t r : records) {
         gSink = gSink + m.TextLength(r) + m.ReadText(r, small, sizeof small) + *m.NoteOf(r);
         int links = m.LinkCount(r);
-        for (int j = 0; j < links; ++j) gSink = gSink + m.Link(r, j);
+        for (int j = 0; j < links; ++j)
+            gSink = gSink + m.Link(r, j);
         std::string text, note;
         CursorLineText(m, r, links, text, note);
         Touch(text);
@@ -193,7 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         exported += line.size() + parsed.headword.size();
     });
     gSink = gSink + exported;
-    for (LanguageCode language : languages) WalkModule(direct, language, queries[size % queries.size()]);
+    for (LanguageCode language : languages)
+        WalkModule(direct, language, queries[size % queries.size()]);
     direct.Close();
 
     ModuleSet set;
@@ -209,7 +228,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string headword = first.EntryText().substr(0, 12);
         for (std::size_t n = 1; n <= headword.size(); ++n)
             Read(set.Find(headword.substr(0, n).c_str(), language));
-        for (const std::string& q : queries) Walk(set.Find(q.c_str(), language), kShortSteps);
+        for (const std::string& q : queries)
+            Walk(set.Find(q.c_str(), language), kShortSteps);
         for (double p : {0.0, 0.37, 0.5, 0.99, 1.0}) {
             MergedCursor c = set.Begin(language);
             c.SeekProportional(p, 1.0);

@@ -596,6 +596,20 @@ private Q_SLOTS:
         QCOMPARE(view_->controls().search->font().pointSizeF(), 14.0);
     }
 
+    void aViewThatGoesLeavesNoCommandsBehind() {
+        start();
+        view_->setSearchText(QStringLiteral("house"));
+        frame_->setView(new QWidget, nullptr); // the old view is deleted later
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        view_ = nullptr;
+        for (unsigned id :
+             {unsigned(cmd::kClear), unsigned(cmd::kCopy), unsigned(cmd::kGo),
+              unsigned(cmd::kReverseTranslation), pairCommandId(kEnglish, kGerman), 14700u, 14590u})
+            QVERIFY2(!commands().execute(id), qPrintable(QString::number(id)));
+        // Its history was kept.
+        QCOMPARE(settings_->text(Setting::History), QStringLiteral("0:1:2:house:"));
+    }
+
     void geometryKeepsTheProportions() {
         ViewMetrics m;
         m.client = QSize(1000, 700);

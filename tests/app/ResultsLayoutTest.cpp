@@ -398,6 +398,50 @@ TEST_F(Layout, PaneWithoutLanguageOrSetDoesNothing) {
     EXPECT_EQ(layout.HandleKey(ResultsLayout::Key::Down).selectionChanged, false);
 }
 
+// Keeps the entries that begin with 'b', counting the raw steps it takes to find them.
+class OnlyB : public CursorFilter {
+public:
+    explicit OnlyB(int* steps) : steps_(steps) {}
+    std::unique_ptr<CursorFilter> Clone() const override { return std::make_unique<OnlyB>(steps_); }
+    void Next(MergedCursor& c) override {
+        do {
+            c.StepNextEntry();
+            ++*steps_;
+        } while (!c.AtEnd() && (c.EntryText()[0] != 'b' || c.Current().cursor.WordOffset() != 0));
+    }
+    void Previous(MergedCursor& c) override { c.StepPrevious(); }
+    void Advance(MergedCursor& c) override { Next(c); }
+    int MatchStart() const override { return 0; }
+    int MatchEnd() const override { return 1; }
+
+private:
+    int* steps_;
+};
+
+// After the last match the rest of the index is walked once, not on every page layout.
+TEST_F(Layout, TheEndOfSparseResultsIsSoughtOnce) {
+    int steps = 0;
+    MergedCursor cursor = set.Begin(kEnglish);
+    ASSERT_EQ(cursor.EntryText(), "back\\slash");
+    cursor.SetFilter(std::make_unique<OnlyB>(&steps));
+    layout.ShowCursor(std::move(cursor));
+    EXPECT_EQ(PageLines(layout), (std::vector<std::string>{"back\\slash"}));
+    const int walked = steps;
+    EXPECT_GT(walked, 10);
+    const int y = layout.Cells().front().y + 1;
+    for (int i = 0; i < 3; ++i) {
+        layout.MousePress(1, y); // a new selection
+        layout.MouseRelease(1, y);
+        EXPECT_EQ(layout.SelectedText(), "back\\slash");
+        layout.LineDown();
+        layout.PageDown();
+        layout.SetClientSize(406 + i, 140); // a new layout of the page
+        layout.Cells();
+        EXPECT_EQ(steps, walked) << i;
+    }
+    EXPECT_EQ(PageLines(layout), (std::vector<std::string>{"back\\slash"}));
+}
+
 // The scroll bar's bottom end asks for the proportional position total of total.
 TEST_F(Layout, SeekingToTheWholeIndexLandsAtItsEnd) {
     MergedCursor cursor = set.Begin(kEnglish);

@@ -61,10 +61,12 @@ protected:
     }
 
     static void Put32(Bytes& b, std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
     }
     static void Put24(Bytes& b, std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 3; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (16 - 8 * i));
+        for (int i = 0; i < 3; ++i)
+            b[at + i] = static_cast<std::uint8_t>(v >> (16 - 8 * i));
     }
     static std::uint32_t Get24(const Bytes& b, std::size_t at) {
         return (std::uint32_t(b[at]) << 16) | (std::uint32_t(b[at + 1]) << 8) | b[at + 2];
@@ -102,10 +104,12 @@ protected:
     LanguageModule opened_;
 };
 
-// Everything a results pane does with a module, bounded; the number of lines read.
+// Everything a results pane does with a module, bounded; the number of lines visited.
+// No text or note can be longer than the file holds.
 std::size_t WalkEverything(const std::string& path) {
     LanguageModule module;
     if (!module.Open(path)) return 0;
+    const std::size_t size = module.FileSize();
     std::size_t lines = 0;
     ExportModule(module, [&lines](const std::string&) { ++lines; });
     ModuleSet set;
@@ -121,12 +125,12 @@ std::size_t WalkEverything(const std::string& path) {
         starts.push_back(seek);
         for (MergedCursor c : starts) {
             for (int i = 0; i < kWalkLimit && !c.AtEnd(); ++i, ++lines) {
-                lines += c.Text().size() > 0;
+                EXPECT_LE(c.Text().size(), size);
                 if (i % 2) c.GoToSubLine(c.SubLineCount());
                 c.Next();
             }
             for (int i = 0; i < kWalkLimit && !c.AtStart(); ++i, ++lines) {
-                lines += c.Note().size() > 0;
+                EXPECT_LE(c.Text().size() + c.Note().size(), size);
                 c.Previous();
             }
             c.StartOfEntry();
@@ -285,7 +289,8 @@ TEST_F(ModuleCorruption, AnEmptyTextWithAWordOffsetHasNoWordBeforeIt) {
     LanguageModule m;
     ASSERT_TRUE(m.Open(Write(original_)));
     std::uint32_t item = header_.offsetA;
-    while (item < header_.offsetB && m.ItemWordOffset(item) == 0) item += 4;
+    while (item < header_.offsetB && m.ItemWordOffset(item) == 0)
+        item += 4;
     ASSERT_LT(item, header_.offsetB);
     Bytes bytes = original_;
     bytes[m.TextOffset(m.ItemRecord(item))] = kScrambledZero;
