@@ -7,7 +7,6 @@
 #include "app/PairMenu.h"
 #include "app/ResultsPane.h"
 #include "app/StringIds.h"
-#include "app/ViewStrings.h"
 #include "engine/Encoding.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
@@ -537,9 +536,9 @@ void OVView::runPowerSearch() {
     pane->setLanguages(search_, target_, false);
     const PowerSearchStatus status = pane->powerSearch(text, options_);
     if (status == PowerSearchStatus::InvalidExpression)
-        pane->setMessage(viewString(strings_, vstr::kInvalidExpression));
+        pane->setMessage(strings_.loadInterfaceString(str::kInvalidExpression));
     else if (status == PowerSearchStatus::Stopped)
-        pane->setMessage(viewString(strings_, vstr::kSearchStopped));
+        pane->setMessage(strings_.loadInterfaceString(str::kSearchStopped));
     else if (pane->isEmpty())
         pane->setMessage(strings_.loadInterfaceString(str::kNoResults));
     pane->refresh();

@@ -79,5 +79,7 @@ constexpr int kMenuProducts = 18250;
 constexpr int kMenuAbout = 18260;
 
 constexpr int kAlreadyRunning = 18300;
+constexpr int kInvalidExpression = 18310;
+constexpr int kSearchStopped = 18320;
 
 } // namespace ov::str
