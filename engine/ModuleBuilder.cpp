@@ -319,6 +319,9 @@ bool ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std::
         if ((a == 0 && thesaurus) || (a == 1 && definitions)) continue;
         for (std::uint32_t id : area[a]) {
             const Record& r = records[id];
+            // A record that links nowhere (the target of a one-way link, such as a
+            // pronunciation line) would be an entry with nothing under it.
+            if (r.links.empty()) continue;
             for (const Keyword& k : ExtractKeywords(r.text->c_str(), langs[a])) {
                 if (k.offset > 255) {
                     ++report_.droppedKeywords;

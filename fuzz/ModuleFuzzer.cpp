@@ -183,12 +183,12 @@ void ReadRecords(LanguageModule& m) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::atexit(RemoveModuleFile);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Removed after each input, once every module below has closed it: libFuzzer ends
+    // without running exit handlers.
+    struct Cleanup {
+        ~Cleanup() { RemoveModuleFile(); }
+    } cleanup;
     if (!WriteModule(data, size)) return 0;
     const std::string& path = ModulePath();
 

@@ -183,8 +183,9 @@ std::optional<DingEntry> DingImporter::Parse(std::string_view text) {
 
 void DingImporter::Write(const DingEntry& entry, SourceWriter& writer) {
     for (const std::string& english : entry.english)
-        if (writer.Write(english, NoteFor(ClassOf(entry.grammar), kEnglish), LinkDirection::Both,
-                         entry.german, NoteFor(entry.grammar, kGerman)))
+        if (writer.Write(english, NoteForText(english, ClassOf(entry.grammar), kEnglish),
+                         LinkDirection::Both, entry.german,
+                         NoteForText(entry.german, entry.grammar, kGerman)))
             ++report["translations"];
     report["characters transliterated"] = clean_.transliterated;
 }

@@ -267,11 +267,35 @@ std::optional<std::string> FreedictImporter::Clean(std::string_view text, const 
     return out;
 }
 
+std::string FreedictImporter::PairKey(const std::string& head, const std::string& translation) {
+    return head + '\n' + translation;
+}
+
+namespace {
+
+// Only an entry with two or more numbered senses shows its sense numbers.
+bool KeepsNumbers(const FreedictEntry& entry) {
+    int numbered = 0;
+    for (const FreedictSense& s : entry.senses)
+        numbered += s.number > 0 ? 1 : 0;
+    return numbered >= 2;
+}
+
+} // namespace
+
 void FreedictImporter::Learn(const FreedictEntry& entry, LanguageCode from, LanguageCode to) {
     CleanStats scratch;
+    const bool other = from == to_ && to == from_ && KeepsNumbers(entry);
     for (const FreedictHead& h : entry.heads) {
         auto head = ToCp1252Text(h.text, scratch);
         if (!head) continue;
+        if (other)
+            for (const FreedictSense& s : entry.senses) {
+                if (s.number <= 0) continue;
+                for (const FreedictTranslation& t : s.translations)
+                    if (auto text = ToCp1252Text(t.text, scratch); text && !text->empty())
+                        numberedElsewhere_.insert(PairKey(*head, *text));
+            }
         Grammar g = ParseGrammarLabels(h.grammar);
         grammar_.Learn(from, *head, g, true);
         for (const FreedictSense& s : entry.senses) {
@@ -288,14 +312,16 @@ void FreedictImporter::Learn(const FreedictEntry& entry, LanguageCode from, Lang
 }
 
 void FreedictImporter::Link(const std::string& head, const std::string& headNote,
-                            LinkDirection fromHead, const std::string& other,
+                            LinkDirection direction, const std::string& other,
                             const std::string& otherNote, SourceWriter& writer) {
-    bool headLeft = from_ < to_;
-    if (fromHead == LinkDirection::LeftToRight && !headLeft) fromHead = LinkDirection::RightToLeft;
-    if (headLeft)
-        writer.Write(head, headNote, fromHead, other, otherNote);
-    else
-        writer.Write(other, otherNote, fromHead, head, headNote);
+    if (from_ < to_) {
+        writer.Write(head, headNote, direction, other, otherNote);
+        return;
+    }
+    if (direction != LinkDirection::Both)
+        direction = direction == LinkDirection::LeftToRight ? LinkDirection::RightToLeft
+                                                            : LinkDirection::LeftToRight;
+    writer.Write(other, otherNote, direction, head, headNote);
 }
 
 void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
@@ -307,10 +333,7 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
         std::string text;
         Grammar grammar;
     };
-    int numbered = 0;
-    for (const FreedictSense& s : entry.senses)
-        numbered += s.number > 0 ? 1 : 0;
-    const bool keepNumbers = numbered >= 2;
+    const bool keepNumbers = KeepsNumbers(entry);
 
     for (const FreedictHead& h : entry.heads) {
         auto head = Clean(h.text, "headwords");
@@ -345,7 +368,7 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
                 hg = grammar_.Resolve(from_, *head, hg);
             }
         }
-        const std::string headNote = NoteFor(hg, from_);
+        const std::string headNote = NoteForText(*head, hg, from_);
 
         std::string prons;
         for (const std::string& p : h.pronunciations) {
@@ -375,8 +398,7 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
         std::vector<std::string> given;
         for (std::size_t k = 0; k < senses.size(); ++k) {
             const FreedictSense& s = entry.senses[k];
-            std::string prefix;
-            if (keepNumbers && s.number > 0) prefix = std::to_string(s.number) + " ";
+            const bool numberedSense = keepNumbers && s.number > 0;
             std::string labels;
             for (const std::string& l : s.labels) {
                 auto text = Clean(l, "usage labels");
@@ -384,7 +406,9 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
                 if (!labels.empty()) labels += ", ";
                 labels += *text;
             }
-            if (!labels.empty()) prefix += "(" + labels + ") ";
+            std::string prefix;
+            if (!labels.empty()) prefix = "(" + labels + ") ";
+            const std::string number = numberedSense ? std::to_string(s.number) + " " : "";
             for (Target& t : senses[k]) {
                 if (std::find(given.begin(), given.end(), t.text) != given.end()) {
                     ++report["translations repeated in a later sense left out"];
@@ -393,8 +417,17 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
                 given.push_back(t.text);
                 if (t.grammar.pos == PartOfSpeech::None && hg.pos != PartOfSpeech::None)
                     t.grammar = grammar_.Resolve(to_, t.text, ClassOf(hg));
-                Link(*head, headNote, LinkDirection::Both, prefix + t.text, NoteFor(t.grammar, to_),
-                     writer);
+                const std::string note = NoteForText(t.text, t.grammar, to_);
+                const bool numberedThere = numberedElsewhere_.count(PairKey(t.text, *head)) > 0;
+                if (numberedThere && !numberedSense)
+                    ++report["links back left to the other direction's numbered senses"];
+                // The numbered record ("1 grotte") is its own entry of the reverse index:
+                // the engine indexes every record, linked from it or not, so a one-way
+                // link would leave it there empty.
+                Link(*head, headNote,
+                     numberedThere && !numberedSense ? LinkDirection::LeftToRight
+                                                     : LinkDirection::Both,
+                     number + prefix + t.text, note, writer);
                 ++report["translations"];
             }
         }

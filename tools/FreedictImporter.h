@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace ov {
@@ -52,23 +53,33 @@ public:
 
     // Remembers the grammar an entry gives its words. Feed every database of the pair
     // (with its own direction) before writing, so that both directions agree on notes.
+    // From the other direction's database it also remembers the numbered senses, whose
+    // words this one then does not link back a second time.
     void Learn(const FreedictEntry& entry, LanguageCode from, LanguageCode to);
 
     // The entry's links: headword = translation both ways, pronunciations and usage
-    // labels one way from the headword. Lines are written in the module's order (the
-    // lower language code on the left).
+    // labels one way from the headword. A plain translation whose word the other
+    // direction's database gives the headword as a numbered sense is linked from the
+    // headword only: "grotte = cave" beside "cave = 1 grotte" would show cave "1 grotte"
+    // and "grotte". Lines are written in the module's order (the lower language code on
+    // the left).
     void Write(const FreedictEntry& entry, SourceWriter& writer);
 
     ImportReport report;
 
 private:
     std::optional<std::string> Clean(std::string_view text, const char* what);
-    void Link(const std::string& head, const std::string& headNote, LinkDirection fromHead,
+    // direction: Both, LeftToRight (from the headword only) or RightToLeft (from the
+    // other text only), whichever side of the line the headword is written on.
+    void Link(const std::string& head, const std::string& headNote, LinkDirection direction,
               const std::string& other, const std::string& otherNote, SourceWriter& writer);
+    static std::string PairKey(const std::string& head, const std::string& translation);
 
     LanguageCode from_;
     LanguageCode to_;
     GrammarIndex grammar_;
+    // "headword\ntranslation" of the numbered senses of the other direction's database.
+    std::unordered_set<std::string> numberedElsewhere_;
     CleanStats clean_;
 };
 

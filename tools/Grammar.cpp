@@ -204,6 +204,58 @@ std::string NoteFor(const Grammar& g, LanguageCode language) {
 
 namespace {
 
+// Remarks in parentheses at either end of a text: "(biol.) " and " (techn.)".
+std::string_view StripRemarks(std::string_view t) {
+    for (;;) {
+        while (!t.empty() && t.front() == ' ')
+            t.remove_prefix(1);
+        while (!t.empty() && t.back() == ' ')
+            t.remove_suffix(1);
+        if (!t.empty() && t.front() == '(') {
+            std::size_t close = t.find(')');
+            if (close == std::string_view::npos || close + 1 == t.size()) return t;
+            t.remove_prefix(close + 1);
+        } else if (!t.empty() && t.back() == ')') {
+            std::size_t open = t.rfind('(');
+            if (open == std::string_view::npos || open == 0) return t;
+            t.remove_suffix(t.size() - open);
+        } else {
+            return t;
+        }
+    }
+}
+
+// The length of the ellipsis (Windows-1252 0x85 or "...") at the front or back of t; 0 if none.
+std::size_t Ellipsis(std::string_view t, bool front) {
+    if (t.empty()) return 0;
+    if ((front ? t.front() : t.back()) == '\x85') return 1;
+    std::string_view dots = front ? t.substr(0, 3) : t.substr(t.size() < 3 ? 0 : t.size() - 3);
+    return dots == "..." ? 3 : 0;
+}
+
+} // namespace
+
+PartOfSpeech CombiningForm(std::string_view text) {
+    std::string_view t = StripRemarks(text);
+    if (t.empty() || t.find(' ') != std::string_view::npos) return PartOfSpeech::None;
+    std::size_t tail = Ellipsis(t, false);
+    std::size_t head = Ellipsis(t, true);
+    if (head + tail >= t.size()) return PartOfSpeech::None; // an ellipsis alone
+    if (tail) return PartOfSpeech::Prefix;
+    if (head) return PartOfSpeech::Suffix;
+    return PartOfSpeech::None;
+}
+
+std::string NoteForText(std::string_view text, const Grammar& g, LanguageCode language) {
+    PartOfSpeech form = CombiningForm(text);
+    if (form == PartOfSpeech::None) return NoteFor(g, language);
+    Grammar c;
+    c.pos = form;
+    return NoteFor(c, language);
+}
+
+namespace {
+
 std::string Key(LanguageCode language, const std::string& text) {
     std::string key;
     key.reserve(text.size() + 1);

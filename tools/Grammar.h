@@ -55,6 +55,15 @@ Grammar ParseGrammarLabels(std::string_view labels, std::size_t* unknown = nullp
 // (or is a German noun of unknown gender: "n." would read as neuter there).
 std::string NoteFor(const Grammar& g, LanguageCode language);
 
+// A combining form, one word standing for the first or last part of compounds: "Haus…"
+// (Prefix), "…haus" or "...los" (Suffix), also with remarks in parentheses around it.
+// None for any other text, phrases such as "… aber wirklich" included. Windows-1252.
+PartOfSpeech CombiningForm(std::string_view text);
+
+// The note of a headword or translation: "pref." or "suff." for a combining form, which
+// then ranks after the parts of speech of the same word, otherwise NoteFor(g, language).
+std::string NoteForText(std::string_view text, const Grammar& g, LanguageCode language);
+
 // What the sources of one pair say about each word, so that a translation whose
 // gender or part of speech its own source leaves open can borrow it from the entry
 // that the other direction gives for the same word.

@@ -67,6 +67,18 @@ TEST(Builder, LayoutAndCounts) {
     EXPECT_EQ(h.fileSize, p.fileSize);
 }
 
+TEST(Builder, TargetsOfOneWayLinksAreNoEntries) {
+    TempDir dir;
+    BuildReport r = BuildModule(dir.File("m.ovd"), kEnglish, kFrench,
+                                {"house [n.] =>= {PRON:}[haus]", "house [n.] = maison [n.f.]"});
+    EXPECT_EQ(r.parts[0].itemsA, 1u); // house
+    EXPECT_EQ(r.parts[0].itemsB, 1u); // maison; the pronunciation line has nothing under it
+    ModuleSet set;
+    ASSERT_TRUE(set.Add(dir.File("m.ovd")));
+    set.SetActivePair(kEnglish, kFrench);
+    EXPECT_EQ(set.Find("haus", kFrench).EntryText(), "maison");
+}
+
 TEST(Builder, UserModuleHasAZeroCheckBlock) {
     TempDir dir;
     BuildModule(dir.File("u.ovd"), kEnglish, kFrench, {"cat = chat"}, true);

@@ -25,6 +25,13 @@ TEST(DingImporter, EntriesBecomeOneLineEach) {
         {"mit\n {prp; +Dat.}\n   with\n", "with [prep.] = mit (+Dat.) [pr\xE4p.]"},
         {"Abwesenheit\n {+Gen.}\n   absence\n", "absence = Abwesenheit (+Gen.)"},
         {"… aber dalli!\n\n   … and pronto!\n", "\x85 and pronto! = \x85 aber dalli!"},
+        // Combining forms are noted as such, so that they follow the word itself.
+        {"Haus…\n\n   domestic; household\n",
+         "domestic = Haus\x85 [pref.]\nhousehold = Haus\x85 [pref.]"},
+        {"…haus\n {n}\n   …house\n", "\x85house [suff.] = \x85haus [suff.]"},
+        {"Abbau…\n [biol.] {adj}\n   degradation\n",
+         "degradation [adj.] = Abbau\x85 (biol.) [pref.]"},
+        {"hydro…\n\n   hydro...\n", "hydro... [pref.] = hydro\x85 [pref.]"},
         {"Stra\xC3\x9F"
          "e\n {f}\n   street\n",
          "street [n.] = Stra\xDF"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 namespace ov {
@@ -141,6 +142,121 @@ TEST(FreedictImporter, AWordRepeatedInALaterSenseIsShownOnce) {
                                     "maison [n.f.] = 1 casa [s.]",
                                     "maison [n.f.] = 2 linaje [s.]",
                                 }));
+}
+
+TEST(FreedictImporter, CombiningFormsAreNotedAfterThePartsOfSpeech) {
+    FreedictImporter importer(kFrench, kGerman);
+    std::ostringstream out;
+    SourceWriter writer(out);
+    importer.Write(Parse("d\xC3\xA9pourvu <adj>\n...los, ohne\n"), writer);
+    importer.Write(Parse("hydro... <prefix>\nHydro\xE2\x80\xA6, Wasser\xE2\x80\xA6\n"), writer);
+    importer.Write(Parse("ou\nentweder ... oder\n"), writer);
+    EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{
+                                    "d\xE9pourvu [adj.] = ...los [suff.]",
+                                    "d\xE9pourvu [adj.] = ohne [adj.]",
+                                    "hydro... [pref.] = Hydro\x85 [pref.]",
+                                    "hydro... [pref.] = Wasser\x85 [pref.]",
+                                    "ou = entweder ... oder",
+                                }));
+}
+
+// What each record of a pair shows once the modules of both directions are merged: its
+// translations (texts only, duplicates shown once) in the order the lines give them.
+std::map<std::string, std::vector<std::string>> Shown(const std::vector<std::string>& lines) {
+    std::map<std::string, std::vector<std::string>> shown;
+    auto textOf = [](std::string t) {
+        if (std::size_t note = t.find(" ["); note != std::string::npos && t.back() == ']')
+            t.erase(note);
+        return t;
+    };
+    for (const std::string& l : lines) {
+        std::string op;
+        std::size_t at = std::string::npos;
+        for (std::string o : {" = ", " =>= ", " =<= "})
+            if ((at = l.find(o)) != std::string::npos) {
+                op = o;
+                break;
+            }
+        if (op.empty()) continue;
+        std::string left = textOf(l.substr(0, at)), right = textOf(l.substr(at + op.size()));
+        auto add = [&](const std::string& from, const std::string& to) {
+            auto& list = shown[from];
+            if (std::find(list.begin(), list.end(), to) == list.end()) list.push_back(to);
+        };
+        if (op != " =<= ") add(left, right);
+        if (op != " =>= ") add(right, left);
+    }
+    return shown;
+}
+
+TEST(FreedictImporter, BothDirectionsShowEachTranslationOnceNumberedWhereNumbered) {
+    struct Case {
+        const char* name;
+        LanguageCode a, b;      // the database a-b and the other direction b-a
+        const char* aEntries;   // entries of a-b, separated by "|"
+        const char* bEntries;   // entries of b-a
+        std::map<std::string, std::vector<std::string>> expected; // records checked
+    };
+    const Case cases[] = {
+        {"one side numbers", kItalian, kEnglish, "casa\n1. house\n2. home",
+         "house\ncasa, chiesa|home\ncasa",
+         {{"casa", {"1 house", "2 home"}}, {"house", {"casa", "chiesa"}}, {"home", {"casa"}},
+          {"1 house", {"casa"}}, {"chiesa", {"house"}}}},
+        {"the other side numbers", kEnglish, kFrench, "cave\n1. grotte\n2. creux",
+         "grotte\ncave, grotto|creux\ncave",
+         {{"cave", {"1 grotte", "2 creux"}}, {"grotte", {"cave", "grotto"}}, {"creux", {"cave"}},
+          {"1 grotte", {"cave"}}, {"grotto", {"grotte"}}}},
+        {"both sides number", kEnglish, kFrench, "cave\n1. grotte\n2. creux",
+         "grotte\n1. cave\n2. caverne",
+         {{"cave", {"1 grotte", "2 creux"}}, {"grotte", {"1 cave", "2 caverne"}},
+          {"1 grotte", {"cave"}}, {"1 cave", {"grotte"}}}},
+        // The numbered sense names another word: the plain link stays both ways.
+        {"another word numbered", kEnglish, kFrench, "cave\ngrotte",
+         "grotte\n1. grotto\n2. cavern",
+         {{"cave", {"grotte"}}, {"grotte", {"cave", "1 grotto", "2 cavern"}}}},
+        // One numbered sense shows no number: an ordinary link.
+        {"a single numbered sense", kSpanish, kEnglish, "casa\n1. house", "house\ncasa",
+         {{"casa", {"house"}}, {"house", {"casa"}}}},
+        {"only one direction", kEnglish, kItalian, "house\n1. casa\n2. dimora", "",
+         {{"house", {"1 casa", "2 dimora"}}, {"1 casa", {"house"}}}},
+    };
+    for (const Case& c : cases) {
+        auto entries = [](const char* list) {
+            std::vector<FreedictEntry> out;
+            std::string_view rest = list;
+            while (!rest.empty()) {
+                std::size_t bar = rest.find('|');
+                out.push_back(Parse(rest.substr(0, bar)));
+                rest = bar == std::string_view::npos ? "" : rest.substr(bar + 1);
+            }
+            return out;
+        };
+        std::vector<FreedictEntry> ab = entries(c.aEntries), ba = entries(c.bEntries);
+        std::ostringstream out;
+        SourceWriter writer(out); // one writer: a line both modules hold counts once
+        for (bool forward : {true, false}) {
+            FreedictImporter importer(forward ? c.a : c.b, forward ? c.b : c.a);
+            const auto& own = forward ? ab : ba;
+            const auto& other = forward ? ba : ab;
+            for (const FreedictEntry& e : own)
+                importer.Learn(e, forward ? c.a : c.b, forward ? c.b : c.a);
+            for (const FreedictEntry& e : other)
+                importer.Learn(e, forward ? c.b : c.a, forward ? c.a : c.b);
+            for (const FreedictEntry& e : own)
+                importer.Write(e, writer);
+        }
+        auto shown = Shown(Lines(out.str()));
+        for (const auto& [record, translations] : c.expected)
+            EXPECT_EQ(shown[record], translations) << c.name << ": " << record << "\n" << out.str();
+        // No record shows a word both under a sense number and without one.
+        for (const auto& [record, translations] : shown)
+            for (const std::string& t : translations) {
+                std::size_t blank = t.find(' ');
+                if (t[0] < '1' || t[0] > '9' || blank == std::string::npos) continue;
+                EXPECT_EQ(std::count(translations.begin(), translations.end(), t.substr(blank + 1)), 0)
+                    << c.name << ": " << record << " shows " << t << " twice";
+            }
+    }
 }
 
 TEST(FreedictImporter, WholeSampleDatabase) {

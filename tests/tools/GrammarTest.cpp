@@ -90,6 +90,61 @@ TEST(Grammar, NotesFollowEachLanguagesVocabularyAndRank) {
     }
 }
 
+TEST(Grammar, CombiningFormsRankAfterEveryPartOfSpeech) {
+    struct Case {
+        const char* text; // Windows-1252: \x85 is the ellipsis
+        PartOfSpeech form;
+    };
+    const Case cases[] = {
+        {"Haus\x85", PartOfSpeech::Prefix},
+        {"\x85haus", PartOfSpeech::Suffix},
+        {"...los", PartOfSpeech::Suffix},
+        {"hydro...", PartOfSpeech::Prefix},
+        {"A-capella-\x85", PartOfSpeech::Prefix},
+        {"Abbau\x85 (biol.) (chem.)", PartOfSpeech::Prefix},
+        {"(Zool.) \x85tier", PartOfSpeech::Suffix},
+        // Phrases, an ellipsis inside a word or alone, and words are no combining forms.
+        {"\x85 aber dalli!", PartOfSpeech::None},
+        {"entweder \x85 oder", PartOfSpeech::None},
+        {"\x85 an der Zahl sein", PartOfSpeech::None},
+        {"non...che", PartOfSpeech::None},
+        {"\x85", PartOfSpeech::None},
+        {"...", PartOfSpeech::None},
+        {"\x85 (x)", PartOfSpeech::None},
+        {"Haus", PartOfSpeech::None},
+        {"(", PartOfSpeech::None},
+        {")", PartOfSpeech::None},
+        {"", PartOfSpeech::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CombiningForm(c.text), c.form) << c.text;
+
+    // The note of a combining form ranks after every part of speech of the language's list
+    // (the adverb is its last); other notes outside the list rank alike.
+    for (LanguageCode language : {kEnglish, kFrench, kSpanish, kGerman, kItalian, kPortuguese}) {
+        std::string prefix = NoteForText("Haus\x85", Noun(false, false, true), language);
+        std::string suffix = NoteForText("\x85haus", Of(PartOfSpeech::Verb), language);
+        EXPECT_TRUE(prefix == "pref.") << prefix;
+        EXPECT_TRUE(suffix == "suff." || suffix == "sufix") << suffix;
+        std::string last = NoteFor(Of(PartOfSpeech::Adverb), language);
+        for (const std::string& note : {prefix, suffix}) {
+            EXPECT_GT(PartOfSpeechRank(note.c_str(), language),
+                      PartOfSpeechRank(last.c_str(), language))
+                << note << " in " << int(language);
+            for (const Grammar& g : {Noun(true, false), Noun(false, true), Noun(false, false, true),
+                                     Noun(false, false), Of(PartOfSpeech::Verb),
+                                     Of(PartOfSpeech::Adjective)}) {
+                std::string word = NoteFor(g, language);
+                EXPECT_LE(PartOfSpeechRank(word.c_str(), language),
+                          PartOfSpeechRank(note.c_str(), language))
+                    << word << " / " << note << " in " << int(language);
+            }
+        }
+        EXPECT_EQ(NoteForText("Haus", Noun(false, false, true), language),
+                  NoteFor(Noun(false, false, true), language));
+    }
+}
+
 TEST(Grammar, IndexBorrowsOnlyWhatTheSourcesAgreeOn) {
     GrammarIndex index;
     index.Learn(kFrench, "maison", Noun(false, true), true);
