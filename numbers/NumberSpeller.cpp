@@ -653,7 +653,7 @@ bool EnglishAndFlag(std::string_view digits) {
     return NonZeroBefore(digits, static_cast<std::ptrdiff_t>(n - 2));
 }
 
-// The group loop of Part 3.1, with the zero rule and the wrap rule.
+// The group loop shared by five languages, with the zero rule and the wrap rule.
 template <class Language> std::string SpellGroups(std::string_view digits) {
     const auto n = static_cast<std::ptrdiff_t>(digits.size());
     bool andFlag = false;

@@ -27,7 +27,7 @@ std::string Ones(int zeros) {
     return "1" + std::string(static_cast<std::size_t>(zeros), '0');
 }
 
-// ---- Part 3.1: group loop, zero rule, languages ----
+// ---- Group loop, zero rule; English, French, German ----
 
 TEST(NumberSpeller, ZerosGiveTheWordForZero) {
     // clang-format off
@@ -219,7 +219,7 @@ TEST(NumberSpeller, GermanSixteenIsSechzehn) {
     });
 }
 
-// ---- Part 3.2 ----
+// ---- Spanish, Italian, Portuguese ----
 
 TEST(NumberSpeller, Spanish) {
     ExpectAll({
