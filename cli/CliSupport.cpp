@@ -24,11 +24,14 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 } // namespace ov::cli
 
+#include "cli/Args.h"
+#include "cli/Cli.h"
 #include "engine/Encoding.h"
 #include "engine/MergedCursor.h"
 #include "engine/ModuleSet.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <ostream>
 #include <vector>
@@ -60,6 +63,33 @@ int RegisterModules(const std::string& dir, ModuleSet& set, std::ostream& err) {
         else err << "orvanda: skipped " << p << ": cannot be registered\n";
     }
     return added;
+}
+
+std::optional<int> ParseLineCount(const std::optional<std::string>& text, int fallback) {
+    if (!text) return fallback;
+    int n = 0;
+    auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), n);
+    if (ec != std::errc() || end != text->data() + text->size() || n < 0) return std::nullopt;
+    return n;
+}
+
+int ActivatePair(const std::string& command, const std::string& folder, const PairArg& pair,
+                 const std::string& pairText, ModuleSet& set, std::ostream& err) {
+    if (RegisterModules(folder, set, err) < 0) {
+        err << "orvanda " << command << ": cannot read the folder " << folder << "\n";
+        return kFailure;
+    }
+    if (set.CountOfPair(pair.search, pair.target) == 0) {
+        err << "orvanda " << command << ": no module of the pair " << pairText << " in " << folder
+            << "\n";
+        return kFailure;
+    }
+    set.SetActivePair(pair.search, pair.target);
+    if (set.OpenModulesOfActivePair().empty()) {
+        err << "orvanda " << command << ": the modules of " << pairText << " cannot be opened\n";
+        return kFailure;
+    }
+    return kOk;
 }
 
 namespace {

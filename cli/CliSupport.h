@@ -29,6 +29,16 @@ namespace ov::cli {
 // usable modules on err. Returns the number registered, or -1 when dir cannot be read.
 int RegisterModules(const std::string& dir, ModuleSet& set, std::ostream& err);
 
+struct PairArg;
+
+// The value of --lines: fallback when absent, nullopt when it is not a count.
+std::optional<int> ParseLineCount(const std::optional<std::string>& text, int fallback);
+
+// Registers the modules of the folder and makes the pair active. kOk, or after a message
+// on err (prefixed with "orvanda COMMAND: ") the exit code to return.
+int ActivatePair(const std::string& command, const std::string& folder, const PairArg& pair,
+                 const std::string& pairText, ModuleSet& set, std::ostream& err);
+
 // Prints up to n lines of the cursor from where it stands: an entry line as
 // "text [note]", a translation line indented; with tsv, "E|T<TAB>text<TAB>note".
 void PrintLines(MergedCursor& cursor, int n, bool tsv, std::ostream& out);

@@ -5,7 +5,6 @@
 #include "engine/MergedCursor.h"
 #include "engine/ModuleSet.h"
 
-#include <charconv>
 #include <istream>
 #include <ostream>
 
@@ -41,35 +40,22 @@ int LookupCommand(const std::vector<std::string>& argv, Io io) {
                << "' (for example en-fr, de-en, en-thesaurus, en-en)\n";
         return kUsage;
     }
-    int lines = 12;
-    if (linesText) {
-        auto [end, ec] = std::from_chars(linesText->data(), linesText->data() + linesText->size(), lines);
-        if (ec != std::errc() || end != linesText->data() + linesText->size() || lines < 0) {
-            io.err << "orvanda lookup: --lines wants a number\n";
-            return kUsage;
-        }
+    std::optional<int> lines = ParseLineCount(linesText, 12);
+    if (!lines) {
+        io.err << "orvanda lookup: --lines wants a number\n";
+        return kUsage;
     }
-    std::string folder = dir ? *dir : DefaultDictionaryDir();
     ModuleSet set;
-    if (RegisterModules(folder, set, io.err) < 0) {
-        io.err << "orvanda lookup: cannot read the folder " << folder << "\n";
-        return kFailure;
-    }
-    if (set.CountOfPair(pair->search, pair->target) == 0) {
-        io.err << "orvanda lookup: no module of the pair " << *pairText << " in " << folder << "\n";
-        return kFailure;
-    }
-    set.SetActivePair(pair->search, pair->target);
-    if (set.OpenModulesOfActivePair().empty()) {
-        io.err << "orvanda lookup: the modules of " << *pairText << " cannot be opened\n";
-        return kFailure;
-    }
+    if (int code = ActivatePair("lookup", dir ? *dir : DefaultDictionaryDir(), *pair, *pairText,
+                                set, io.err);
+        code != kOk)
+        return code;
 
     auto answer = [&](const std::string& query) {
         std::string word = Utf8ToCp1252(query);
         MergedCursor cursor = set.Find(word.c_str(), pair->search);
         if (cursor.IsEmpty() && !tsv) io.out << "(no entries)\n";
-        PrintLines(cursor, lines, tsv, io.out);
+        PrintLines(cursor, *lines, tsv, io.out);
     };
     if (!fromStdin) {
         answer(rest[0]);

@@ -7,7 +7,6 @@
 #include "search/PowerSearch.h"
 #include "search/PowerSearchFilter.h"
 
-#include <charconv>
 #include <ostream>
 
 namespace ov::cli {
@@ -48,14 +47,10 @@ int PowerSearchCommand(const std::vector<std::string>& argv, Io io) {
                << "' (for example en-fr, de-en, en-en)\n";
         return kUsage;
     }
-    int lines = 12;
-    if (linesText) {
-        auto [end, ec] =
-            std::from_chars(linesText->data(), linesText->data() + linesText->size(), lines);
-        if (ec != std::errc() || end != linesText->data() + linesText->size() || lines < 0) {
-            io.err << "orvanda powersearch: --lines wants a number\n";
-            return kUsage;
-        }
+    std::optional<int> lines = ParseLineCount(linesText, 12);
+    if (!lines) {
+        io.err << "orvanda powersearch: --lines wants a number\n";
+        return kUsage;
     }
     std::size_t unmapped = 0;
     std::string pattern = Utf8ToCp1252(rest[0], &unmapped);
@@ -70,22 +65,11 @@ int PowerSearchCommand(const std::vector<std::string>& argv, Io io) {
         return kUsage;
     }
 
-    std::string folder = dir ? *dir : DefaultDictionaryDir();
     ModuleSet set;
-    if (RegisterModules(folder, set, io.err) < 0) {
-        io.err << "orvanda powersearch: cannot read the folder " << folder << "\n";
-        return kFailure;
-    }
-    if (set.CountOfPair(pair->search, pair->target) == 0) {
-        io.err << "orvanda powersearch: no module of the pair " << *pairText << " in " << folder
-               << "\n";
-        return kFailure;
-    }
-    set.SetActivePair(pair->search, pair->target);
-    if (set.OpenModulesOfActivePair().empty()) {
-        io.err << "orvanda powersearch: the modules of " << *pairText << " cannot be opened\n";
-        return kFailure;
-    }
+    if (int code = ActivatePair("powersearch", dir ? *dir : DefaultDictionaryDir(), *pair,
+                                *pairText, set, io.err);
+        code != kOk)
+        return code;
 
     PowerSearchResult result = PowerSearch(set, pattern.c_str(), pair->search, options);
     switch (result.status) {
@@ -103,7 +87,7 @@ int PowerSearchCommand(const std::vector<std::string>& argv, Io io) {
     case PowerSearchStatus::Found:
         break;
     }
-    PrintLines(result.cursor, lines, tsv, io.out);
+    PrintLines(result.cursor, *lines, tsv, io.out);
     const PowerSearchFilter* filter = PowerSearchOf(result.cursor);
     if (filter && filter->SkippedEntries() > 0)
         io.err << "orvanda powersearch: " << filter->SkippedEntries()

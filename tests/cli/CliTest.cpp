@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "RunCli.h"
 
 #include "../engine/Fixture.h"
 
@@ -13,18 +14,8 @@ namespace {
 
 using test::TempDir;
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Result RunCli(const std::vector<std::string>& args, const std::string& input = {}) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    int code = Run(args, {in, out, err});
-    return {code, out.str(), err.str()};
-}
+using test::Result;
+using test::RunCli;
 
 void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;

@@ -1,6 +1,7 @@
 #include "tests/engine/Fixture.h"
 
 #include "cli/Cli.h"
+#include "RunCli.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,7 @@ namespace {
 using test::BuildModule;
 using test::TempDir;
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
+using test::Result;
 
 class PowerSearchCommandTest : public ::testing::Test {
 protected:
@@ -29,10 +26,7 @@ protected:
     }
     Result Run(std::vector<std::string> args) {
         args.insert(args.begin(), {"powersearch", "--dir", dir.Path()});
-        std::istringstream in;
-        std::ostringstream out, err;
-        int code = cli::Run(args, {in, out, err});
-        return {code, out.str(), err.str()};
+        return test::RunCli(args);
     }
     TempDir dir;
 };

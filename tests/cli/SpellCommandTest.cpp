@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "RunCli.h"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +8,8 @@
 namespace ov::cli {
 namespace {
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Result RunCli(const std::vector<std::string>& args, const std::string& input = {}) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    int code = Run(args, {in, out, err});
-    return {code, out.str(), err.str()};
-}
+using test::Result;
+using test::RunCli;
 
 TEST(SpellCommand, GermanInUtf8) {
     Result r = RunCli({"spell", "--lang", "de", "2345"});
