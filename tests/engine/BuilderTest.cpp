@@ -87,35 +87,36 @@ TEST(Builder, UserModuleHasAZeroCheckBlock) {
     EXPECT_TRUE(m.IsUserModule());
 }
 
-TEST(Builder, MalformedLinesAreSkippedAndReported) {
-    TempDir dir;
+// Builds an English-French module from a text, keeping the builder's messages.
+struct Built {
+    BuildReport report;
+    std::vector<std::string> messages;
+};
+Built BuildText(const std::string& path, const std::string& text) {
     BuildOptions o;
     o.first = kEnglish;
     o.second = kFrench;
     ModuleBuilder b(o);
-    std::vector<std::string> messages;
-    b.onMessage = [&](const std::string& m) { messages.push_back(m); };
-    b.AddText("cat = chat\r\nno separator here\n\n = nothing\nlast = dernier");
-    BuildReport r;
-    ASSERT_TRUE(b.Write(dir.File("m.ovd"), r));
-    EXPECT_EQ(r.lines, 4u);
-    EXPECT_EQ(r.skipped, 2u);
-    EXPECT_EQ(messages.size(), 2u);
-    EXPECT_EQ(r.parts[0].recordsA, 2u);
+    Built built;
+    b.onMessage = [&](const std::string& m) { built.messages.push_back(m); };
+    b.AddText(text);
+    EXPECT_TRUE(b.Write(path, built.report)) << built.report.error;
+    return built;
+}
+
+TEST(Builder, MalformedLinesAreSkippedAndReported) {
+    TempDir dir;
+    Built b = BuildText(dir.File("m.ovd"), "cat = chat\r\nno separator here\n\n = nothing\nlast = dernier");
+    EXPECT_EQ(b.report.lines, 4u);
+    EXPECT_EQ(b.report.skipped, 2u);
+    EXPECT_EQ(b.messages.size(), 2u);
+    EXPECT_EQ(b.report.parts[0].recordsA, 2u);
 }
 
 TEST(Builder, DuplicatesAreReported) {
     TempDir dir;
-    BuildOptions o;
-    o.first = kEnglish;
-    o.second = kFrench;
-    ModuleBuilder b(o);
-    std::vector<std::string> messages;
-    b.onMessage = [&](const std::string& m) { messages.push_back(m); };
-    b.AddText("a [n.] = b\na [n.] = b\na =>= b\na = b\n");
-    BuildReport r;
-    ASSERT_TRUE(b.Write(dir.File("m.ovd"), r));
-    EXPECT_EQ(messages, (std::vector<std::string>{"Duplicate: a [n.] = b"}));
+    Built b = BuildText(dir.File("m.ovd"), "a [n.] = b\na [n.] = b\na =>= b\na = b\n");
+    EXPECT_EQ(b.messages, (std::vector<std::string>{"Duplicate: a [n.] = b"}));
 }
 
 TEST(Builder, ARecordHoldsAtMost255Links) {
