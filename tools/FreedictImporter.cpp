@@ -285,17 +285,19 @@ bool KeepsNumbers(const FreedictEntry& entry) {
 
 void FreedictImporter::Learn(const FreedictEntry& entry, LanguageCode from, LanguageCode to) {
     CleanStats scratch;
-    const bool other = from == to_ && to == from_ && KeepsNumbers(entry);
+    const bool other = from == to_ && to == from_;
+    const bool numbers = other && KeepsNumbers(entry);
     for (const FreedictHead& h : entry.heads) {
         auto head = ToCp1252Text(h.text, scratch);
         if (!head) continue;
         if (other)
-            for (const FreedictSense& s : entry.senses) {
-                if (s.number <= 0) continue;
+            for (const FreedictSense& s : entry.senses)
                 for (const FreedictTranslation& t : s.translations)
-                    if (auto text = ToCp1252Text(t.text, scratch); text && !text->empty())
-                        numberedElsewhere_.insert(PairKey(*head, *text));
-            }
+                    if (auto text = ToCp1252Text(t.text, scratch); text && !text->empty()) {
+                        givenElsewhere_.insert(PairKey(*head, *text));
+                        if (numbers && s.number > 0)
+                            numberedElsewhere_.insert(PairKey(*head, *text));
+                    }
         Grammar g = ParseGrammarLabels(h.grammar);
         grammar_.Learn(from, *head, g, true);
         for (const FreedictSense& s : entry.senses) {
@@ -418,16 +420,26 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
                 if (t.grammar.pos == PartOfSpeech::None && hg.pos != PartOfSpeech::None)
                     t.grammar = grammar_.Resolve(to_, t.text, ClassOf(hg));
                 const std::string note = NoteForText(t.text, t.grammar, to_);
-                const bool numberedThere = numberedElsewhere_.count(PairKey(t.text, *head)) > 0;
-                if (numberedThere && !numberedSense)
+                const std::string key = PairKey(t.text, *head);
+                if (numberedSense) {
+                    // "1 house" must be no entry of the other index: the builder indexes
+                    // only records that link somewhere, so it links nowhere itself.
+                    Link(*head, headNote, LinkDirection::LeftToRight, number + prefix + t.text,
+                         note, writer);
+                    // The word still leads back to the headword, from the other
+                    // direction's own line when that database gives the pair, else here.
+                    if (givenElsewhere_.count(key) == 0) {
+                        Link(*head, headNote, LinkDirection::RightToLeft, prefix + t.text, note,
+                             writer);
+                        ++report["numbered translations linked back plainly"];
+                    }
+                } else if (numberedElsewhere_.count(key) > 0) {
+                    Link(*head, headNote, LinkDirection::LeftToRight, prefix + t.text, note,
+                         writer);
                     ++report["links back left to the other direction's numbered senses"];
-                // The numbered record ("1 grotte") is its own entry of the reverse index:
-                // the engine indexes every record, linked from it or not, so a one-way
-                // link would leave it there empty.
-                Link(*head, headNote,
-                     numberedThere && !numberedSense ? LinkDirection::LeftToRight
-                                                     : LinkDirection::Both,
-                     number + prefix + t.text, note, writer);
+                } else {
+                    Link(*head, headNote, LinkDirection::Both, prefix + t.text, note, writer);
+                }
                 ++report["translations"];
             }
         }

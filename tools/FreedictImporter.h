@@ -53,16 +53,18 @@ public:
 
     // Remembers the grammar an entry gives its words. Feed every database of the pair
     // (with its own direction) before writing, so that both directions agree on notes.
-    // From the other direction's database it also remembers the numbered senses, whose
-    // words this one then does not link back a second time.
+    // From the other direction's database it also remembers which words it gives each
+    // headword, and which of them as numbered senses.
     void Learn(const FreedictEntry& entry, LanguageCode from, LanguageCode to);
 
     // The entry's links: headword = translation both ways, pronunciations and usage
-    // labels one way from the headword. A plain translation whose word the other
-    // direction's database gives the headword as a numbered sense is linked from the
-    // headword only: "grotte = cave" beside "cave = 1 grotte" would show cave "1 grotte"
-    // and "grotte". Lines are written in the module's order (the lower language code on
-    // the left).
+    // labels one way from the headword. A numbered translation (casa: "1 house") is
+    // linked from the headword only, so that "1 house" is no entry; unless the other
+    // direction's database gives the pair, the plain word links back (house: "casa").
+    // A plain translation whose word the other direction's database gives the headword as
+    // a numbered sense is linked from the headword only: "grotte = cave" beside
+    // "cave =>= 1 grotte" would show cave "1 grotte" and "grotte". Lines are written in
+    // the module's order (the lower language code on the left).
     void Write(const FreedictEntry& entry, SourceWriter& writer);
 
     ImportReport report;
@@ -78,7 +80,9 @@ private:
     LanguageCode from_;
     LanguageCode to_;
     GrammarIndex grammar_;
-    // "headword\ntranslation" of the numbered senses of the other direction's database.
+    // "headword\ntranslation" of every translation of the other direction's database,
+    // and of its numbered senses.
+    std::unordered_set<std::string> givenElsewhere_;
     std::unordered_set<std::string> numberedElsewhere_;
     CleanStats clean_;
 };

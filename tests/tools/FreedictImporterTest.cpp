@@ -94,8 +94,10 @@ TEST(FreedictImporter, WritesLinksWithNotesBorrowedFromTheOtherDirection) {
     importer.Write(cave, writer);
     EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{
                                     "cave [n.] =>= {PRON:} [keiv]",
-                                    "cave [n.] = 1 grotte [n.f.]",
-                                    "cave [n.] = 2 creux [n.]",
+                                    "cave [n.] =>= 1 grotte [n.f.]",
+                                    "cave [n.] =>= 2 creux [n.]",
+                                    // French-English gives grotte, not creux, its cave.
+                                    "cave [n.] =<= creux [n.]",
                                 }));
 }
 
@@ -108,9 +110,12 @@ TEST(FreedictImporter, LeftSideIsTheLowerLanguageCode) {
     importer.Write(e, writer);
     EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{
                                     "{PRON:} [esans] =<= essence [n.f.]",
-                                    "1 gasoline [n.] = essence [n.f.]",
-                                    "1 petrol [n.] = essence [n.f.]",
-                                    "2 essence [n.] = essence [n.f.]",
+                                    "1 gasoline [n.] =<= essence [n.f.]",
+                                    "gasoline [n.] =>= essence [n.f.]",
+                                    "1 petrol [n.] =<= essence [n.f.]",
+                                    "petrol [n.] =>= essence [n.f.]",
+                                    "2 essence [n.] =<= essence [n.f.]",
+                                    "essence [n.] =>= essence [n.f.]",
                                 }));
     EXPECT_EQ(importer.report.Get("pronunciations dropped (no Windows-1252 form)"), 1u);
     EXPECT_EQ(importer.report.Get("glosses dropped (definitions in the source language)"), 1u);
@@ -127,8 +132,10 @@ TEST(FreedictImporter, UsageLabelsRemarksAndDroppedHeadwords) {
         Parse("\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 /x/ <pn>\nGriechenland\n"), writer);
     EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{
                                     "cabra [s.f.] =>= {USAGE:} (coloq., Am.)",
-                                    "cabra [s.f.] = 1 (Zool.) Ziege (Tier) [f.]",
-                                    "cabra [s.f.] = 2 Gei\xDF (ugs.) [f.]",
+                                    "cabra [s.f.] =>= 1 (Zool.) Ziege (Tier) [f.]",
+                                    "cabra [s.f.] =<= (Zool.) Ziege (Tier) [f.]",
+                                    "cabra [s.f.] =>= 2 Gei\xDF (ugs.) [f.]",
+                                    "cabra [s.f.] =<= Gei\xDF (ugs.) [f.]",
                                 }));
     EXPECT_EQ(importer.report.Get("headwords dropped (no Windows-1252 form)"), 1u);
 }
@@ -139,8 +146,10 @@ TEST(FreedictImporter, AWordRepeatedInALaterSenseIsShownOnce) {
     SourceWriter writer(out);
     importer.Write(Parse("maison <n, fem>\n1. casa\nB\xC3\xA2timent\n2. casa, linaje\n"), writer);
     EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{
-                                    "maison [n.f.] = 1 casa [s.]",
-                                    "maison [n.f.] = 2 linaje [s.]",
+                                    "maison [n.f.] =>= 1 casa [s.]",
+                                    "maison [n.f.] =<= casa [s.]",
+                                    "maison [n.f.] =>= 2 linaje [s.]",
+                                    "maison [n.f.] =<= linaje [s.]",
                                 }));
 }
 
@@ -161,7 +170,8 @@ TEST(FreedictImporter, CombiningFormsAreNotedAfterThePartsOfSpeech) {
 }
 
 // What each record of a pair shows once the modules of both directions are merged: its
-// translations (texts only, duplicates shown once) in the order the lines give them.
+// translations (texts only, duplicates shown once) in the order the lines give them. As in
+// the builder, a record that links nowhere is no entry and is absent.
 std::map<std::string, std::vector<std::string>> Shown(const std::vector<std::string>& lines) {
     std::map<std::string, std::vector<std::string>> shown;
     auto textOf = [](std::string t) {
@@ -198,18 +208,29 @@ TEST(FreedictImporter, BothDirectionsShowEachTranslationOnceNumberedWhereNumbere
         std::map<std::string, std::vector<std::string>> expected; // records checked
     };
     const Case cases[] = {
+        // A numbered text ("1 house") links nowhere, so it is no entry.
         {"one side numbers", kItalian, kEnglish, "casa\n1. house\n2. home",
          "house\ncasa, chiesa|home\ncasa",
          {{"casa", {"1 house", "2 home"}}, {"house", {"casa", "chiesa"}}, {"home", {"casa"}},
-          {"1 house", {"casa"}}, {"chiesa", {"house"}}}},
+          {"1 house", {}}, {"chiesa", {"house"}}}},
+        // The other direction has no entry "home": the word still leads back to casa.
+        {"the other side lacks a word", kItalian, kEnglish, "casa\n1. house\n2. home",
+         "house\ncasa",
+         {{"casa", {"1 house", "2 home"}}, {"house", {"casa"}}, {"home", {"casa"}},
+          {"2 home", {}}}},
         {"the other side numbers", kEnglish, kFrench, "cave\n1. grotte\n2. creux",
          "grotte\ncave, grotto|creux\ncave",
          {{"cave", {"1 grotte", "2 creux"}}, {"grotte", {"cave", "grotto"}}, {"creux", {"cave"}},
-          {"1 grotte", {"cave"}}, {"grotto", {"grotte"}}}},
+          {"1 grotte", {}}, {"grotto", {"grotte"}}}},
         {"both sides number", kEnglish, kFrench, "cave\n1. grotte\n2. creux",
          "grotte\n1. cave\n2. caverne",
          {{"cave", {"1 grotte", "2 creux"}}, {"grotte", {"1 cave", "2 caverne"}},
-          {"1 grotte", {"cave"}}, {"1 cave", {"grotte"}}}},
+          {"creux", {"cave"}}, {"caverne", {"grotte"}}, {"1 grotte", {}}, {"1 cave", {}}}},
+        // The other side gives the pair within a single numbered sense (shown plainly).
+        {"the other side numbers once", kPortuguese, kEnglish, "casa\n1. house\n2. home",
+         "house\n1. casa|home\n1. lar\n2. casa",
+         {{"casa", {"1 house", "2 home"}}, {"house", {"casa"}}, {"home", {"1 lar", "2 casa"}},
+          {"lar", {"home"}}}},
         // The numbered sense names another word: the plain link stays both ways.
         {"another word numbered", kEnglish, kFrench, "cave\ngrotte",
          "grotte\n1. grotto\n2. cavern",
@@ -218,7 +239,8 @@ TEST(FreedictImporter, BothDirectionsShowEachTranslationOnceNumberedWhereNumbere
         {"a single numbered sense", kSpanish, kEnglish, "casa\n1. house", "house\ncasa",
          {{"casa", {"house"}}, {"house", {"casa"}}}},
         {"only one direction", kEnglish, kItalian, "house\n1. casa\n2. dimora", "",
-         {{"house", {"1 casa", "2 dimora"}}, {"1 casa", {"house"}}}},
+         {{"house", {"1 casa", "2 dimora"}}, {"casa", {"house"}}, {"dimora", {"house"}},
+          {"1 casa", {}}}},
     };
     for (const Case& c : cases) {
         auto entries = [](const char* list) {
@@ -245,16 +267,33 @@ TEST(FreedictImporter, BothDirectionsShowEachTranslationOnceNumberedWhereNumbere
             for (const FreedictEntry& e : own)
                 importer.Write(e, writer);
         }
-        auto shown = Shown(Lines(out.str()));
-        for (const auto& [record, translations] : c.expected)
-            EXPECT_EQ(shown[record], translations) << c.name << ": " << record << "\n" << out.str();
-        // No record shows a word both under a sense number and without one.
+        const auto shown = Shown(Lines(out.str()));
+        for (const auto& [record, translations] : c.expected) {
+            const auto it = shown.find(record);
+            EXPECT_EQ(it == shown.end() ? std::vector<std::string>() : it->second, translations)
+                << c.name << ": " << record << "\n" << out.str();
+        }
+        auto unnumbered = [](const std::string& t) {
+            std::size_t blank = t.find(' ');
+            return t[0] >= '1' && t[0] <= '9' && blank != std::string::npos ? t.substr(blank + 1)
+                                                                            : t;
+        };
+        // No record shows a word both under a sense number and without one; a numbered
+        // text is no entry, and its word leads back to the record that numbers it.
         for (const auto& [record, translations] : shown)
             for (const std::string& t : translations) {
-                std::size_t blank = t.find(' ');
-                if (t[0] < '1' || t[0] > '9' || blank == std::string::npos) continue;
-                EXPECT_EQ(std::count(translations.begin(), translations.end(), t.substr(blank + 1)), 0)
+                const std::string word = unnumbered(t);
+                if (word == t) continue;
+                EXPECT_EQ(std::count(translations.begin(), translations.end(), word), 0)
                     << c.name << ": " << record << " shows " << t << " twice";
+                EXPECT_EQ(shown.count(t), 0u) << c.name << ": " << t << " is an entry";
+                const auto back = shown.find(word);
+                EXPECT_TRUE(back != shown.end() &&
+                            std::count_if(back->second.begin(), back->second.end(),
+                                          [&](const std::string& b) {
+                                              return unnumbered(b) == record;
+                                          }) == 1)
+                    << c.name << ": " << word << " does not lead back to " << record << " once";
             }
     }
 }
@@ -284,9 +323,13 @@ TEST(FreedictImporter, WholeSampleDatabase) {
     EXPECT_TRUE(has("disgiunto [adj.] = contrapal [adj.]")) << out.str();
     EXPECT_EQ(importer.report.Get("entries"), 11u);
     for (const std::string& l : lines) {
-        EXPECT_EQ(l.find('/'), std::string::npos) << l;
-        EXPECT_EQ(l.find('<'), std::string::npos) << l;
         std::string rest = l;
+        // The texts, not the link marker, must be free of the database's markup.
+        for (std::string op : {" =<= ", " =>= "})
+            if (std::size_t at = rest.find(op); at != std::string::npos)
+                rest.replace(at, op.size(), " = ");
+        EXPECT_EQ(rest.find('/'), std::string::npos) << l;
+        EXPECT_EQ(rest.find('<'), std::string::npos) << l;
         for (std::string prefix : {"{PRON:}", "{USAGE:}"})
             if (std::size_t at = rest.find(prefix); at != std::string::npos)
                 rest.erase(at, prefix.size());
