@@ -66,13 +66,17 @@ enum OptionCommand : unsigned {
 struct OptionItem {
     unsigned command;
     int label;
+    bool SearchOptions::*option;
+    Setting setting;
+    bool storedInverted; // "Match Accents" stores the opposite of ignoring them
 };
 
 constexpr OptionItem kOptionItems[] = {
-    {kMatchCase, 14610},
-    {kDisplayDefinitions, 14620},
-    {kWholeWords, 14630},
-    {kIgnoreAccents, 14640},
+    {kMatchCase, 14610, &SearchOptions::matchCase, Setting::MatchCase, false},
+    {kDisplayDefinitions, 14620, &SearchOptions::displayDefinitions, Setting::DisplayDefinitions,
+     false},
+    {kWholeWords, 14630, &SearchOptions::wholeWords, Setting::WholeWords, false},
+    {kIgnoreAccents, 14640, &SearchOptions::ignoreAccents, Setting::MatchAccents, true},
 };
 
 struct Grammar {
@@ -206,12 +210,7 @@ void OVView::registerCommands() {
     for (const OptionItem& o : kOptionItems) {
         t.add(
             o.command, [this](unsigned id) { toggleOption(id); },
-            [this](unsigned id, CommandState& s) {
-                s.checked = id == kMatchCase            ? options_.matchCase
-                            : id == kDisplayDefinitions ? options_.displayDefinitions
-                            : id == kWholeWords         ? options_.wholeWords
-                                                        : options_.ignoreAccents;
-            });
+            [this, option = o.option](unsigned, CommandState& s) { s.checked = options_.*option; });
     }
     t.setHandler(cmd::kReverseTranslation, [this](unsigned) { toggleReverse(); });
     t.add(cmd::kFont, [this](unsigned) { chooseFont(); });
@@ -572,26 +571,13 @@ void OVView::popupOptions() {
 }
 
 void OVView::toggleOption(unsigned id) {
-    switch (id) {
-    case kMatchCase:
-        options_.matchCase = !options_.matchCase;
-        settings_.setNumber(Setting::MatchCase, options_.matchCase ? 1 : 0);
-        break;
-    case kDisplayDefinitions:
-        options_.displayDefinitions = !options_.displayDefinitions;
-        settings_.setNumber(Setting::DisplayDefinitions, options_.displayDefinitions ? 1 : 0);
-        break;
-    case kWholeWords:
-        options_.wholeWords = !options_.wholeWords;
-        settings_.setNumber(Setting::WholeWords, options_.wholeWords ? 1 : 0);
-        break;
-    case kIgnoreAccents:
-        options_.ignoreAccents = !options_.ignoreAccents;
-        settings_.setNumber(Setting::MatchAccents, options_.ignoreAccents ? 0 : 1);
-        break;
-    default:
-        return;
-    }
+    const OptionItem* item = nullptr;
+    for (const OptionItem& o : kOptionItems)
+        if (o.command == id) item = &o;
+    if (!item) return;
+    bool& value = options_.*(item->option);
+    value = !value;
+    settings_.setNumber(item->setting, value != item->storedInverted ? 1 : 0);
     controls_->edit->setFocus();
 }
 

@@ -379,26 +379,20 @@ LineResult UserModuleEdit::Add(std::string_view input, std::string& problem) {
         note.text = n;
         notes_.push_back(std::move(note));
     }
-    if (!hId) {
-        hId = static_cast<std::uint32_t>(records_.size());
+    // A new record goes to its place in translation order in its area.
+    auto addRecord = [this](int area, const std::string& text, int note, std::size_t pos) {
+        auto id = static_cast<std::uint32_t>(records_.size());
         Record r;
-        r.note = static_cast<std::uint8_t>(h);
-        r.area = 0;
-        r.text = p.headword;
+        r.note = static_cast<std::uint8_t>(note);
+        r.area = static_cast<std::uint8_t>(area);
+        r.text = text;
         records_.push_back(std::move(r));
-        area_[0].insert(area_[0].begin() + static_cast<std::ptrdiff_t>(hPos), *hId);
-        recordBytes_ += RecordSize(p.headword, 0);
-    }
-    if (!tId) {
-        tId = static_cast<std::uint32_t>(records_.size());
-        Record r;
-        r.note = static_cast<std::uint8_t>(t);
-        r.area = 1;
-        r.text = p.translation;
-        records_.push_back(std::move(r));
-        area_[1].insert(area_[1].begin() + static_cast<std::ptrdiff_t>(tPos), *tId);
-        recordBytes_ += RecordSize(p.translation, 0);
-    }
+        area_[area].insert(area_[area].begin() + static_cast<std::ptrdiff_t>(pos), id);
+        recordBytes_ += RecordSize(text, 0);
+        return id;
+    };
+    if (!hId) hId = addRecord(0, p.headword, h, hPos);
+    if (!tId) tId = addRecord(1, p.translation, t, tPos);
     std::vector<std::uint32_t>& hLinks = records_[*hId].links;
     hLinks.insert(hLinks.begin() + (linkInH ? *linkInH : 0), *tId);
     std::vector<std::uint32_t>& tLinks = records_[*tId].links;
