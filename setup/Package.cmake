@@ -28,9 +28,27 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/orvanda.svg
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${PROJECT_SOURCE_DIR}/docs/DATA.md
   DESTINATION share/doc/orvanda)
 
+# Debian's changelog and the window program's man page, compressed as Debian wants them.
+set(ORVANDA_VERSION ${PROJECT_VERSION})
+string(TIMESTAMP ORVANDA_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${package_files}/changelog @ONLY)
+foreach(from ${package_files}/changelog ${CMAKE_CURRENT_LIST_DIR}/debian/orvanda-standard.1)
+  get_filename_component(name ${from} NAME)
+  add_custom_command(OUTPUT ${package_files}/${name}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${from} ${package_files}/compressed/${name}
+    COMMAND gzip -9nf ${package_files}/compressed/${name}
+    COMMAND ${CMAKE_COMMAND} -E rename ${package_files}/compressed/${name}.gz
+            ${package_files}/${name}.gz
+    DEPENDS ${from} VERBATIM)
+  list(APPEND package_gz ${package_files}/${name}.gz)
+endforeach()
+add_custom_target(package_files ALL DEPENDS ${package_gz})
+install(FILES ${package_files}/changelog.gz DESTINATION share/doc/orvanda)
+install(FILES ${package_files}/orvanda-standard.1.gz DESTINATION share/man/man1)
+
 # Data folders, links and the man page are decided when the package is made.
 install(CODE "
-  set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+  set(prefix \"\${CMAKE_INSTALL_PREFIX}\")
   set(bin \"${bin}\")
   set(dictionaries \"${ORVANDA_MEDIUM_DICTIONARIES}\")
   set(strings \"${PROJECT_SOURCE_DIR}/resources/strings.txt\")
@@ -45,11 +63,12 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_CONTACT "Orvanda developers <support@orvanda.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bilingual dictionary for six European languages")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Orvanda looks words up on every keystroke in English, French, Spanish, German, Italian\n"
-  "and Portuguese, with reverse translations, a thesaurus and definitions, regular\n"
-  "expression search, verb conjugation, numbers in words, user additions and speech.\n"
-  "The package holds the dictionary program orvanda-standard, the command line orvanda\n"
-  "and the dictionaries built from Debian's free dictionary packages.")
+  "Orvanda looks words up on every keystroke in English, French, Spanish,\n"
+  "German, Italian and Portuguese, with reverse translations, a thesaurus\n"
+  "and definitions, regular expression search, verb conjugation, numbers in\n"
+  "words, user additions and speech. The package holds the dictionary\n"
+  "program orvanda-standard, the command line orvanda and the dictionaries\n"
+  "built from Debian's free dictionary packages.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)

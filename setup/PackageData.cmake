@@ -1,22 +1,21 @@
 # Run by the package's install step: the data folders in /usr/share/orvanda, linked from
 # the program folder, the links in /usr/bin, and the man page when one was generated.
-# Expects root, bin, dictionaries, strings and man_page.
+# Expects prefix, bin, dictionaries, strings and man_page. file(INSTALL) adds DESTDIR
+# itself; the links and the man page are written below root, which holds it.
 
 include(${CMAKE_CURRENT_LIST_DIR}/MediumFiles.cmake)
 
+set(root $ENV{DESTDIR}${prefix})
 set(program_folder ${root}/lib/orvanda)
-set(data_folder ${root}/share/orvanda)
 
 function(package_folder from name)
   if(NOT IS_DIRECTORY ${from})
     message(STATUS "Package: no ${name} in ${from}")
     return()
   endif()
-  orvanda_product_files(${from} files)
-  foreach(file ${files})
-    get_filename_component(dir ${data_folder}/${name}/${file} DIRECTORY)
-    file(INSTALL ${from}/${file} DESTINATION ${dir})
-  endforeach()
+  # What a user made there (additions, ".save" copies) is not part of the product.
+  file(INSTALL ${from}/ DESTINATION ${prefix}/share/orvanda/${name}
+       PATTERN "*-additions.ovd" EXCLUDE PATTERN "*.save" EXCLUDE)
   file(MAKE_DIRECTORY ${program_folder})
   file(CREATE_LINK ../../share/orvanda/${name} ${program_folder}/${name} SYMBOLIC)
 endfunction()
@@ -28,7 +27,7 @@ orvanda_help_entry(${bin} ${strings} help)
 if(help AND IS_DIRECTORY ${bin}/${help})
   package_folder(${bin}/${help} ${help})
 elseif(help)
-  file(INSTALL ${bin}/${help} DESTINATION ${data_folder})
+  file(INSTALL ${bin}/${help} DESTINATION ${prefix}/share/orvanda)
   file(CREATE_LINK ../../share/orvanda/${help} ${program_folder}/${help} SYMBOLIC)
 endif()
 
