@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QWidget>
@@ -40,6 +41,13 @@ DesktopFolders desktopFolders() {
     folders.dbusServices = local(data + QStringLiteral("/dbus-1/services"));
     folders.machineKeys = local(config + QStringLiteral("/Orvanda/Machine.conf"));
     return folders;
+}
+
+void setupMessageBox(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 QIcon setupIcon() {

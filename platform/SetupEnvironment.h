@@ -31,6 +31,21 @@ QString dataHome();
 // $XDG_CONFIG_HOME/Orvanda/Machine.conf beside the application's settings.
 DesktopFolders desktopFolders();
 
+// The user's own settings store and folders, as both setup programs use them.
+class SetupDesktop {
+public:
+    SetupDesktop() : section_(settings_), platform_(section_, desktopFolders()) {}
+    SetupPlatform& platform() { return platform_; }
+
+private:
+    Settings settings_;
+    SettingsSection section_;
+    SetupPlatform platform_;
+};
+
+// A modal box with one OK button, the setup programs' way of saying anything.
+void setupMessageBox(const std::string& title, const std::string& text);
+
 // The program's icon, drawn from the SVG the setup programs carry.
 QIcon setupIcon();
 

@@ -1,6 +1,5 @@
 #include "setup/install/InstallerWindows.h"
 
-#include "platform/Settings.h"
 #include "platform/SetupEnvironment.h"
 #include "setup/install/LanguageDialog.h"
 #include "setup/install/LocationDialog.h"
@@ -8,7 +7,6 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QtDebug>
 
 namespace ov {
@@ -75,19 +73,16 @@ void InstallerWindows::CloseProgress() {
 }
 
 void InstallerWindows::Message(const std::string& title, const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    setupMessageBox(title, text);
 }
 
 int InstallerWindows::run(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(setupIcon());
-    Settings settings;
-    SettingsSection section(settings);
-    SetupPlatform platform(section, desktopFolders());
+    SetupDesktop desktop;
     InstallerWindows windows;
-    Installer installer(platform, windows, QCoreApplication::applicationFilePath().toStdString());
+    Installer installer(desktop.platform(), windows,
+                        QCoreApplication::applicationFilePath().toStdString());
     const InstallResult result = installer.Run();
     for (const std::string& entry : installer.RefusedEntries())
         qWarning("install.txt: \"%s\" reaches outside its folder and was refused", entry.c_str());

@@ -1,12 +1,10 @@
 #include "setup/uninstall/UninstallerWindows.h"
 
-#include "platform/Settings.h"
 #include "platform/SetupEnvironment.h"
 #include "setup/uninstall/ConfirmDialog.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QtDebug>
 
 namespace ov {
@@ -25,19 +23,15 @@ bool UninstallerWindows::Confirm(const Confirmation& c) {
 }
 
 void UninstallerWindows::Message(const std::string& title, const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    setupMessageBox(title, text);
 }
 
 int UninstallerWindows::run(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(setupIcon());
-    Settings settings;
-    SettingsSection section(settings);
-    SetupPlatform platform(section, desktopFolders());
+    SetupDesktop desktop;
     UninstallerWindows windows;
-    Uninstaller uninstaller(platform, windows,
+    Uninstaller uninstaller(desktop.platform(), windows,
                             QCoreApplication::applicationFilePath().toStdString(),
                             QDir::currentPath().toStdString());
     const UninstallResult result = uninstaller.Run();

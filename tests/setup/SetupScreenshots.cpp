@@ -132,9 +132,8 @@ int main(int argc, char** argv) {
     s.write(script);
     s.close();
 
-    Settings settings;
-    SettingsSection section(settings);
-    SetupPlatform platform(section, desktopFolders());
+    SetupDesktop desktop;
+    SetupPlatform& platform = desktop.platform();
     ShotInstallerUi installerUi(std::atoi(argv[2]));
     Installer installer(platform, installerUi,
                         (home.path() + QStringLiteral("/medium/orvanda-install")).toStdString());

@@ -32,21 +32,29 @@ using namespace ov;
 
 namespace {
 
-// Answers each modal window as it opens, until stopped.
+// Answers each modal window as it opens, until destroyed: message boxes with OK (their
+// texts go to messages), the other dialogs through answer, which accepts them.
 class Answerer : public QObject {
 public:
-    explicit Answerer(std::function<bool(QWidget*)> answer) : answer_(std::move(answer)) {
+    Answerer(QStringList& messages, std::function<void(QDialog*)> answer)
+        : messages_(messages), answer_(std::move(answer)) {
         // A window can open where the last one was: mark the answered ones.
         connect(&timer_, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && !modal->property("answered").toBool() && answer_(modal))
-                modal->setProperty("answered", true);
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!modal || modal->property("answered").toBool()) return;
+            modal->setProperty("answered", true);
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                messages_ << box->text();
+            else
+                answer_(modal);
+            modal->accept();
         });
         timer_.start(20);
     }
 
 private:
-    std::function<bool(QWidget*)> answer_;
+    QStringList& messages_;
+    std::function<void(QDialog*)> answer_;
     QTimer timer_;
 };
 
@@ -186,26 +194,14 @@ private Q_SLOTS:
 
         QStringList messages;
         {
-            Answerer answer([&](QWidget* w) {
-                if (auto* d = qobject_cast<LanguageDialog*>(w)) {
+            Answerer answer(messages, [&](QDialog* d) {
+                if (qobject_cast<LanguageDialog*>(d))
                     d->findChild<QComboBox*>(QStringLiteral("1015"))->setCurrentIndex(1);
-                    d->accept();
-                } else if (auto* d = qobject_cast<LocationDialog*>(w)) {
-                    d->setFolder(target);
-                    d->accept();
-                } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                    messages << box->text();
-                    box->accept();
-                } else {
-                    return false;
-                }
-                return true;
+                if (auto* location = qobject_cast<LocationDialog*>(d)) location->setFolder(target);
             });
-            Settings settings;
-            SettingsSection section(settings);
-            SetupPlatform platform(section, desktopFolders());
+            SetupDesktop desktop;
             InstallerWindows windows;
-            Installer installer(platform, windows,
+            Installer installer(desktop.platform(), windows,
                                 (medium + QStringLiteral("/orvanda-install")).toStdString());
             QCOMPARE(installer.Run(), InstallResult::Installed);
         }
@@ -239,23 +235,10 @@ private Q_SLOTS:
 
         messages.clear();
         {
-            Answerer answer([&](QWidget* w) {
-                if (auto* d = qobject_cast<ConfirmDialog*>(w)) {
-                    messages << d->windowTitle();
-                    d->accept();
-                } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                    messages << box->text();
-                    box->accept();
-                } else {
-                    return false;
-                }
-                return true;
-            });
-            Settings settings;
-            SettingsSection section(settings);
-            SetupPlatform platform(section, desktopFolders());
+            Answerer answer(messages, [&](QDialog* d) { messages << d->windowTitle(); });
+            SetupDesktop desktop;
             UninstallerWindows windows;
-            Uninstaller uninstaller(platform, windows,
+            Uninstaller uninstaller(desktop.platform(), windows,
                                     (target + QStringLiteral("/orvanda-uninstall")).toStdString(),
                                     home_.path().toStdString());
             QCOMPARE(uninstaller.Run(), UninstallResult::Uninstalled);
