@@ -6,6 +6,7 @@
 #include "app/StringIds.h"
 #include "platform/HelpWindow.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -59,6 +60,17 @@ void HelpCommands::registerCommands(CommandTable& commands) {
         cmd::kHelpTopicFirst, cmd::kHelpTopicLast,
         [this](unsigned id) { openTopicOfString(int(id)); },
         [this](unsigned id, CommandState& s) { s.enabled = strings_.contains(int(id)); });
+}
+
+void HelpCommands::closeWithWindow(QWidget* mainWindow) {
+    if (mainWindow_) mainWindow_->removeEventFilter(this);
+    mainWindow_ = mainWindow;
+    if (mainWindow_) mainWindow_->installEventFilter(this);
+}
+
+bool HelpCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mainWindow_ && event->type() == QEvent::Close && window_) window_->close();
+    return QObject::eventFilter(watched, event);
 }
 
 void HelpCommands::setQuestions(LocateQuestions questions,

@@ -43,11 +43,18 @@ public:
     // The topic is the string with this id.
     bool openTopicOfString(int stringId);
 
+    // The help window closes with the program's main window: a help window left open would
+    // keep the program running without it.
+    void closeWithWindow(QWidget* mainWindow);
+
     // Replaces the message boxes and the file dialog (tests).
     void setQuestions(LocateQuestions questions, std::function<void(const QString&)> message);
 
     HelpWindow* window() const { return window_.get(); }
     const HelpFile& file() const { return file_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool openFile();
@@ -61,6 +68,7 @@ private:
     std::function<void(const QString&)> message_;
     HelpFile file_;
     std::unique_ptr<HelpWindow> window_;
+    QObject* mainWindow_ = nullptr;
 };
 
 } // namespace ov

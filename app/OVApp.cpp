@@ -118,6 +118,7 @@ bool OVApp::start() {
     frame_ = std::make_unique<OVFrame>(strings_, *settings_);
     connect(ipc_.get(), &IpcService::raiseRequested, frame_.get(), &OVFrame::raiseWindow);
     registerCommands(frame_->commands());
+    help_->closeWithWindow(frame_.get());
     auto* view = new OVView(*doc_, strings_, *settings_, frame_->commands(), frame_.get());
     frame_->setView(view, view);
     speechCommands_ = std::make_unique<SpeechCommands>(

@@ -53,6 +53,15 @@ struct Ranked {
     int priority;
 };
 
+// The dictionary's languages come first, in the order of their codes.
+int languageRank(const QString& bare) {
+    static const QStringList kOrder = {QStringLiteral("en"), QStringLiteral("fr"),
+                                       QStringLiteral("es"), QStringLiteral("de"),
+                                       QStringLiteral("it"), QStringLiteral("pt")};
+    const qsizetype i = kOrder.indexOf(bare);
+    return i < 0 ? int(kOrder.size()) : int(i);
+}
+
 // A voice's languages are pairs of a priority byte and a tag, ending with a zero byte. The
 // first is the voice's own; a lower priority for the bare language makes it that language's
 // usual voice ("en-gb" before "en-029").
@@ -114,7 +123,10 @@ std::vector<EngineVoice> EspeakEngine::listVoices() {
             if ((*v)->languages && (*v)->languages[0]) ranked.push_back(rank(**v));
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        if (a.bare != b.bare) return a.bare < b.bare;
+        if (a.bare != b.bare) {
+            const int ra = languageRank(a.bare), rb = languageRank(b.bare);
+            return ra != rb ? ra < rb : a.bare < b.bare;
+        }
         if (a.priority != b.priority) return a.priority < b.priority;
         return a.voice.name < b.voice.name;
     });

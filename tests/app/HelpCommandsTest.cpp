@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTest>
 #include <QTextBrowser>
@@ -257,6 +258,19 @@ private Q_SLOTS:
         // A link inside a page.
         window->browser()->setSource(QUrl(QStringLiteral("speech.html")));
         QCOMPARE(shownTitle(), QStringLiteral("Speech"));
+    }
+
+    // Left open, the help window would keep the program running without its main window.
+    void closesWithTheMainWindow() {
+        installHelpFile();
+        startHelp();
+        QMainWindow main;
+        main.show();
+        help_->closeWithWindow(&main);
+        QVERIFY(help_->openTopicOfString(str::kManualTopic));
+        QVERIFY(help_->window()->isVisible());
+        QVERIFY(main.close());
+        QVERIFY(!help_->window()->isVisible());
     }
 };
 

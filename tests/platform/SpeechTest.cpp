@@ -259,6 +259,15 @@ private Q_SLOTS:
         // Of the English voices, the one espeak-ng ranks first for "en".
         QCOMPARE(english.first(), QStringLiteral("English, Great Britain"));
         QVERIFY(english.contains(QStringLiteral("English, America")));
+        // The dictionary's languages first, in code order.
+        QCOMPARE(speechLanguageOfTag(voices.front().language), kEnglish);
+        LanguageCode last = kEnglish;
+        for (const EngineVoice& v : voices) {
+            const LanguageCode code = speechLanguageOfTag(v.language);
+            if (code == kNeutral) break;
+            QVERIFY2(code >= last, qPrintable(v.name));
+            last = code;
+        }
     }
 
     void speaksIntoTheBuffer() {
