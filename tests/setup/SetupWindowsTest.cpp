@@ -249,7 +249,9 @@ private Q_SLOTS:
         // Left: the settings, the machine keys, the parent folder and the desktop's folders.
         QStringList added;
         for (const QString& p : tree(home_.path()))
-            if (!homeBefore.contains(p)) added << p;
+            // The sound server makes its own files when the dictionary starts its voices.
+            if (!homeBefore.contains(p) && !p.startsWith(QStringLiteral(".config/pulse")))
+                added << p;
         QCOMPARE(added, (QStringList{
                             QStringLiteral(".config/Orvanda"),
                             QStringLiteral(".config/Orvanda/Machine.conf"),
