@@ -77,6 +77,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the libraries do not tell: Qt's platform and SVG plugins and its translations, the
 # fonts the window asks for, the speech data, and the session bus.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, libqt6svg6, qt6-translations-l10n, fonts-liberation2, libespeak-ng1, espeak-ng-data, dbus, default-dbus-session-bus | dbus-session-bus")
+  "qt6-qpa-plugins, libqt6svg6, qt6-translations-l10n, fonts-liberation2, espeak-ng-data, dbus, default-dbus-session-bus | dbus-session-bus")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
