@@ -7,9 +7,9 @@
 #include "app/PairMenu.h"
 #include "app/ResultsPane.h"
 #include "app/StringIds.h"
+#include "app/ViewDialogs.h"
 #include "engine/Encoding.h"
 #include "platform/Settings.h"
-#include "platform/Shell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,6 +160,7 @@ OVView::OVView(OVDoc& doc, InterfaceStrings& strings, Settings& settings, Comman
         w->installEventFilter(this);
 
     registerCommands();
+    dialogs_ = std::make_unique<ViewDialogs>(*this, doc_, strings_, commands_);
     connect(&commands_, &QObject::destroyed, this, [this] { commandsGone_ = true; });
     if (frame_) {
         connect(frame_, &OVFrame::interfaceLanguageChanged, this, [this] { relabel(); });
@@ -307,6 +307,8 @@ bool OVView::pairIsBilingual() const {
 }
 
 void OVView::setPair(LanguageCode search, LanguageCode target) {
+    // An import is changing a module of the set.
+    if (dialogs_->busy()) return;
     choosePair(search, target);
 }
 
@@ -341,12 +343,7 @@ void OVView::reverseDirection() {
 
 void OVView::onPairCommand(unsigned id) {
     if (id == cmd::kPairFirst) {
-        // "Other...": where more dictionaries come from.
-        QMessageBox box(QMessageBox::NoIcon, strings_.raw(str::kProductName),
-                        strings_.loadInterfaceString(str::kOtherPairsMessage),
-                        QMessageBox::Ok | QMessageBox::Cancel, this);
-        box.button(QMessageBox::Cancel)->setText(strings_.loadInterfaceString(str::kCancel));
-        if (box.exec() == QMessageBox::Ok) Shell::open(strings_.raw(str::kProductsAddress));
+        dialogs_->offerOtherPairs();
         return;
     }
     const auto [first, second] = pairOfCommand(id);
