@@ -115,6 +115,10 @@ AddEntryDialog::AddEntryDialog(const InterfaceStrings& strings, LanguageModule* 
     }
     firstParts_->setCurrentIndex(0);
     secondParts_->setCurrentIndex(0);
+    // Row by row: a word, then its part of speech.
+    setTabOrder(firstEdit_, firstParts_);
+    setTabOrder(firstParts_, secondEdit_);
+    setTabOrder(secondEdit_, secondParts_);
 
     add_ = new QPushButton(strings.loadInterfaceString(13730), this);
     add_->setObjectName(QStringLiteral("1"));

@@ -24,7 +24,7 @@ MessageDialog::MessageDialog(const QString& title, const QString& caption1,
     text_->setObjectName(QStringLiteral("1501"));
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
-    text_->setMinimumWidth(fontMetrics().averageCharWidth() * 48);
+    text_->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* row = new QHBoxLayout;

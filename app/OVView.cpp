@@ -1,5 +1,6 @@
 #include "app/OVView.h"
 
+#include "app/AcceleratorGuard.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/InterfaceStrings.h"
@@ -161,6 +162,10 @@ OVView::OVView(OVDoc& doc, InterfaceStrings& strings, Settings& settings, Comman
 
     registerCommands();
     dialogs_ = std::make_unique<ViewDialogs>(*this, doc_, strings_, commands_);
+    // The combo box hands its edit the keys it gets: guard both.
+    auto* guard = new AcceleratorGuard(this);
+    c.search->installEventFilter(guard);
+    c.edit->installEventFilter(guard);
     connect(&commands_, &QObject::destroyed, this, [this] { commandsGone_ = true; });
     if (frame_) {
         connect(frame_, &OVFrame::interfaceLanguageChanged, this, [this] { relabel(); });

@@ -95,8 +95,8 @@ TranslateNumbersDialog::TranslateNumbersDialog(LanguageCode initialLanguage,
     const int unit = fontMetrics().averageCharWidth();
     label_->setFixedWidth(unit * 17);
     languages_->setFixedWidth(unit * 17);
-    input_->setMinimumWidth(unit * 36);
-    result_->setMinimumSize(unit * 36, fontMetrics().lineSpacing() * 4 + 8);
+    input_->setFixedWidth(unit * 40);
+    result_->setFixedSize(unit * 40, fontMetrics().lineSpacing() * 4 + 8);
     auto* layout = new QGridLayout(this);
     layout->addWidget(label_, 0, 0);
     layout->addWidget(input_, 0, 1, Qt::AlignTop);
@@ -104,7 +104,8 @@ TranslateNumbersDialog::TranslateNumbersDialog(LanguageCode initialLanguage,
     layout->addWidget(result_, 1, 1);
     layout->addWidget(hint_, 2, 0, 1, 2);
     layout->setColumnStretch(1, 1);
-    layout->setRowStretch(1, 1);
+    // A fixed size, as the template has; the wrapped texts get the height they need.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(input_, &QLineEdit::textChanged, this, &TranslateNumbersDialog::respell);
     connect(languages_, &QComboBox::currentIndexChanged, this, &TranslateNumbersDialog::respell);

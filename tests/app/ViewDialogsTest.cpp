@@ -19,6 +19,7 @@
 #include "numbers/TranslateNumbersDialog.h"
 #include "platform/Settings.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +121,26 @@ private Q_SLOTS:
         view_->choosePair(kEnglish, 0);
         QVERIFY(!enabled(cmd::kDeleteEntry));
         QVERIFY(enabled(cmd::kAddEntry)); // it explains itself
+    }
+
+    // A line edit takes Ctrl+E and Shift+Delete for itself (end of line, cut) unless the
+    // program's accelerators come first.
+    void acceleratorsReachTheirCommandsFromTheSearchBox() {
+        start();
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        view_->setSearchText(QStringLiteral("cat"));
+        QLineEdit* edit = view_->controls().edit;
+        QVERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(messages_, QStringList{strings_.loadInterfaceString(13840)});
+        QCOMPARE(view_->searchText(), QStringLiteral("cat")); // not cut
+        // Copy stays the field's own.
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("cat"));
+        bool opened = false;
+        whenModal<AddEntryDialog>([&](AddEntryDialog*) { opened = true; });
+        QTest::keyClick(edit, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(opened);
     }
 
     void anAddedEntryIsLookedUpAndCanBeDeleted() {
