@@ -3,6 +3,7 @@
 #include "app/AcceleratorGuard.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/HelpCommands.h"
 #include "app/InterfaceStrings.h"
 #include "app/OVDoc.h"
 #include "app/PairMenu.h"
@@ -607,7 +608,7 @@ void OVView::popupReferences() {
         });
         if (!used) continue;
         if (!correspondence) correspondence = menu_->addMenu(strings_.loadInterfaceString(15010));
-        addItem(correspondence, strings_.localizedLanguageName(code), cmd::kHelpTopicFirst + code);
+        addItem(correspondence, strings_.localizedLanguageName(code), correspondenceCommand(code));
     }
     QMenu* references = nullptr;
     unsigned added = 0;
