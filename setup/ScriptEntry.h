@@ -14,13 +14,13 @@ using PathParts = std::vector<std::string>;
 
 enum class EntryKind { File, Folder };
 
-// The parts of the entry: a folder entry loses its one leading marker ("/" or "\"), empty
+// The entry split into names: a folder entry loses its one leading marker ("/" or "\"), empty
 // and "." parts are dropped, and the last part of a file takes its platform name. nullopt
 // when the entry is then absolute, starts with a drive ("C:"), holds "..", a zero byte, or
 // names nothing.
 std::optional<PathParts> EntryParts(std::string_view entry, EntryKind kind);
 
-// base + "/" + the parts.
+// base + "/" + each name.
 std::string JoinParts(const std::string& base, const PathParts& parts);
 
 // A folder as the programs take it from the user, the settings or their own path: leading
