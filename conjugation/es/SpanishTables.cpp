@@ -1212,6 +1212,25 @@ consteval std::array<bool, 256> WholeVerbModels() {
     return whole;
 }
 
+// Each block's example verb ends in its model's infinitive ending: the stem is cut from it.
+consteval bool ExamplesEndInTheirModelEnding() {
+    for (const SpanishBlock& block : kBlocks) {
+        const SpanishModel* model =
+            FindModelRow(std::span<const SpanishModel>(kModels), block.model);
+        if (!model) return false;
+        std::string_view ending = model->ending.View();
+        std::size_t length = InternalLength(block.example);
+        if (length < ending.size()) return false;
+        std::size_t skip = length - ending.size();
+        std::size_t pos = 0;
+        for (std::size_t i = 0; i < skip; ++i)
+            NextInternalChar(block.example, pos);
+        if (!SameText(ending, block.example.substr(pos))) return false;
+    }
+    return true;
+}
+static_assert(ExamplesEndInTheirModelEnding());
+
 constexpr std::array<bool, 256> kWholeVerb = WholeVerbModels();
 static_assert(kWholeVerb[41] && kWholeVerb[45] && !kWholeVerb[29] && !kWholeVerb[3]);
 

@@ -290,9 +290,11 @@ function swapEnding(form, from, to) {
 // one of them but makes the other by its rule, the listed one wins. notes collects what
 // changed.
 function agree(verb, forms, notes) {
+    const changed = new Map(); // why → cells and one example
     const set = (cell, form, why) => {
         if (forms.get(cell) === form) return;
-        notes.push(`${verb} ${cell}: ${forms.get(cell)} → ${form} (${why})`);
+        if (!changed.has(why)) changed.set(why, { cells: [], example: `${forms.get(cell)} → ${form}` });
+        changed.get(why).cells.push(cell);
         forms.set(cell, form);
     };
     const oue = verbsOUE.includes(verb);
@@ -317,6 +319,8 @@ function agree(verb, forms, notes) {
             if (subjunctive) set(`11/${p}`, subjunctive, 'as its listed subjunctive');
         }
     }
+    for (const [why, { cells, example }] of changed)
+        notes.push(`${verb} ${cells.join(' ')} ${why} (${example})`);
 }
 
 // The package's forms of a verb as a map "tense/person" → form, its inconsistencies and
@@ -512,10 +516,10 @@ function main(argv) {
     report.push(`Verbs written to the paradigm file: ${verbsWritten}`);
     const section = (title, list) => {
         report.push('', `${title}: ${list.length}`);
-        if (list.length) report.push(`  ${list.join(', ')}`);
+        for (const item of list) report.push(`  ${item}`);
     };
     section('Compounds conjugated as their base verb', compounds);
-    section('Forms made to agree with the forms the package lists (compounds follow their base)', agreements);
+    section('Forms made to agree with what the package lists (compounds follow their base)', agreements);
     section('Typos of the package corrected (compounds follow their base)', errata);
     section('Not conjugated by the package (it gives the infinitive back)', unconjugated);
     section('Left out: conjugated by the package\'s regular rule, but irregular', withheld);
