@@ -106,9 +106,10 @@ const ERRATA = [
 ];
 
 // Families by infinitive ending in which every verb is irregular: a verb the package
-// conjugates by its regular rule is left out, its forms are known to be wrong. The first
-// ending that matches decides; 'not' lists endings that leave the family, 'after' asks
-// for a consonant before the ending.
+// conjugates by its regular rule is left out, its forms are known to be wrong; so is one
+// of its o → ue list, unless the family's irregularity is that o → ue (byOUE). The first
+// ending that matches decides; 'not' lists endings that leave the family, 'after' asks for
+// a consonant before the ending.
 const FAMILIES = [
     { ending: 'güir', what: 'argüir: arguyo' },
     { ending: 'guir', what: 'seguir, distinguir: sigo, distingo' },
@@ -125,10 +126,10 @@ const FAMILIES = [
     { ending: 'eer', what: 'leer: leyó' },
     { ending: 'valer', what: 'valer: valgo' },
     { ending: 'salir', what: 'salir: salgo' },
-    { ending: 'olver', what: 'volver: vuelto', beyondOUE: true },
-    { ending: 'oler', what: 'oler, doler: huele, duele' },
-    { ending: 'over', what: 'mover, llover: mueve' },
-    { ending: 'order', what: 'morder: muerde' },
+    { ending: 'olver', what: 'volver: vuelto' },
+    { ending: 'oler', what: 'oler, doler: huele, duele', byOUE: true },
+    { ending: 'over', what: 'mover, llover: mueve', byOUE: true },
+    { ending: 'order', what: 'morder: muerde', byOUE: true },
     { ending: 'ír', what: 'oír, reír' },
     { ending: 'eir', what: 'freir, the old spelling of freír' },
     { ending: 'quirir', what: 'adquirir: adquiero' },
@@ -365,6 +366,24 @@ function findCompound(verb) {
     return best;
 }
 
+// Whether the package conjugates the verb by its regular rule alone: it lists it neither
+// in its table of irregular forms nor in its o → ue list.
+function byRule(verb) {
+    return !exceptions[verb] && !verbsOUE.includes(verb);
+}
+
+// Why the package's forms of a verb (not a compound) are known to be wrong, or null: its
+// regular rule, or its o → ue rule where the verb needs more, cannot make them.
+function knownWrong(verb) {
+    if (exceptions[verb]) return null;
+    const rule = byRule(verb);
+    const f = closedFamily(verb);
+    if (f && (rule || !f.byOUE)) return f.what;
+    const what = IRREGULAR_VERBS.get(verb);
+    if (what && (rule || BEYOND_OUE.has(what))) return what;
+    return null;
+}
+
 // ---------------------------------------------------------------------------------------
 // The verbs of the dictionaries.
 
@@ -467,7 +486,12 @@ function main(argv) {
     for (const verb of verbs) {
         let forms;
         const compound = findCompound(verb);
-        const byRule = !compound && !exceptions[verb] && !verbsOUE.includes(verb);
+        // A compound whose base the package gets wrong is as wrong as its base.
+        const wrong = knownWrong(compound ? compound.rule.base : verb);
+        if (wrong) {
+            withheld.push(compound ? `${verb} (as ${compound.rule.base}: ${wrong})` : `${verb} (${wrong})`);
+            continue;
+        }
         if (compound) {
             const { rule, prefix } = compound;
             const base = formsOf(rule.base);
@@ -489,18 +513,7 @@ function main(argv) {
                 continue;
             }
         }
-        // The package's regular rule (and its o → ue rule, for what it cannot make) gives
-        // known-wrong forms for these.
-        const oueOnly = !compound && !exceptions[verb] && verbsOUE.includes(verb);
-        if (byRule || oueOnly) {
-            const f = closedFamily(verb);
-            const what = IRREGULAR_VERBS.get(verb);
-            if ((f && (byRule || f.beyondOUE)) || (what && (byRule || BEYOND_OUE.has(what)))) {
-                withheld.push(`${verb} (${f ? f.what : what})`);
-                continue;
-            }
-        }
-        if (byRule) {
+        if (!compound && byRule(verb)) {
             const known = irregularEnding(verb);
             if (known) review.push(`${verb} (${known}: ${IRREGULAR_VERBS.get(known)})`);
         }
