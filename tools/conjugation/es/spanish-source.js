@@ -152,6 +152,8 @@ const FAMILIES = [
     { ending: 'ger', what: 'coger: cojo' },
     { ending: 'gir', what: 'dirigir: dirijo' },
     { ending: 'guar', what: 'averiguar: averigüé' },
+    { ending: 'uar', what: 'actuar: actúo', not: ['cuar'] },
+    { ending: 'grafiar', what: 'fotografiar: fotografío' },
     { ending: 'aizar', what: 'enraizar: enraízo' },
     { ending: 'eizar', what: 'europeizar: europeízo' },
     { ending: 'cer', what: 'vencer, torcer: venzo', after: 'consonant' },
