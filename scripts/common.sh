@@ -29,6 +29,7 @@ DATA_PACKAGES=(
   dict-de-en
   wordnet-base
   mythes-en-us mythes-fr mythes-es mythes-de mythes-it mythes-pt-pt mythes-no
+  verbiste
 )
 
 # Install the given Debian packages that are not installed yet.

@@ -1,0 +1,21 @@
+#include "conjugation/ConjugatorFactory.h"
+
+namespace ov {
+
+std::unique_ptr<Conjugator> CreateConjugator(LanguageCode language) {
+    // One case per language class.
+    switch (language) {
+    default:
+        return nullptr;
+    }
+}
+
+std::string ConjugationFileName(LanguageCode language) {
+    if (language < kEnglish || language > kPortuguese) return {};
+    std::string name = LanguageName(language);
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return name + ".ovt";
+}
+
+} // namespace ov
