@@ -1,10 +1,14 @@
 #include "conjugation/ConjugatorFactory.h"
 
+#include "conjugation/es/SpanishConjugator.h"
+
 namespace ov {
 
 std::unique_ptr<Conjugator> CreateConjugator(LanguageCode language) {
     // One case per language class.
     switch (language) {
+    case kSpanish:
+        return std::make_unique<SpanishConjugator>();
     default:
         return nullptr;
     }

@@ -47,6 +47,8 @@ endfunction()
 
 # --- One line per language ---------------------------------------------------------------
 
+include(${PROJECT_SOURCE_DIR}/tools/conjugation/es/SpanishSource.cmake)
+orvanda_spanish_conjugator(spanish)
 
 # -------------------------------------------------------------------------------------------
 get_property(conjugator_outputs GLOBAL PROPERTY ORVANDA_CONJUGATOR_OUTPUTS)

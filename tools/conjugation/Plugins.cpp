@@ -1,5 +1,6 @@
 #include "tools/conjugation/Plugins.h"
 
+#include "tools/conjugation/es/SpanishPlugin.h"
 #include "tools/conjugation/fr/FrenchSource.h"
 
 namespace ov::conjgen {
@@ -7,6 +8,10 @@ namespace ov::conjgen {
 const LanguagePlugin* FindPlugin(LanguageCode language) {
     // One case per language.
     switch (language) {
+    case kSpanish: {
+        static const SpanishPlugin spanish;
+        return &spanish;
+    }
     default:
         return nullptr;
     }
