@@ -11,16 +11,17 @@
 // so tense 13 is not written and the generator has nothing to compare it with.
 //
 // The package conjugates any string by its regular rule and knows only the irregular verbs
-// it lists. What this script adds to its answers, each counted and listed in the report:
+// it lists. What this script adds to its answers, each counted and listed in the report
+// (docs/CONJUGATION.md tells why):
 //  - compounds of a verb the package lists are conjugated as that verb with the prefix
-//    (COMPOUNDS below), so that contener is not conjugated like comer;
-//  - the package's o → ue rule also fires in the conditional (recuerdaría): for the verbs
-//    it applies that rule to, the conditional is taken from the package's own future;
-//  - a few plain typos in the package's table of irregular forms are corrected (ERRATA);
-//  - a verb the package conjugates by its regular rule although every verb of its family
-//    is irregular (construir, vencer, coger...) is left out: its forms are known to be
-//    wrong (FAMILIES, closed); one whose family holds regular and irregular verbs is
-//    written and listed for review (FAMILIES, mixed).
+//    (COMPOUNDS), so that contener is not conjugated like comer;
+//  - where Spanish makes two forms one and the package lists one of them but makes the
+//    other by its rule, the listed one wins (agree): vendré from its vendría;
+//  - plain typos in the package's table of irregular forms are corrected (ERRATA);
+//  - a verb whose forms the package's rules cannot make is left out: every verb of a
+//    family that is irregular throughout (FAMILIES: construir, vencer, coger) and the
+//    irregular verbs of the other families (IRREGULAR: pensar, enviar); a verb that ends in
+//    one of the latter (compensar) is written and listed for review.
 //
 // Usage: node spanish-source.js --orvanda PATH --out FILE [--report FILE] DICTIONARY...
 // A DICTIONARY is a module file or a folder of them; the modules with Spanish on one side
@@ -537,7 +538,7 @@ function main(argv) {
     section('Forms made to agree with what the package lists (compounds follow their base)', agreements);
     section('Typos of the package corrected (compounds follow their base)', errata);
     section('Not conjugated by the package (it gives the infinitive back)', unconjugated);
-    section('Left out: conjugated by the package\'s regular rule, but irregular', withheld);
+    section('Left out: irregular verbs whose forms the package\'s rules cannot make', withheld);
     section('Written, for review: conjugated by the package\'s regular rule, ending in an irregular verb', review);
     const text = report.join('\n') + '\n';
     if (opts.report) fs.writeFileSync(opts.report, text);
