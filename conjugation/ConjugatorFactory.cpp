@@ -1,10 +1,14 @@
 #include "conjugation/ConjugatorFactory.h"
 
+#include "conjugation/fr/FrenchConjugator.h"
+
 namespace ov {
 
 std::unique_ptr<Conjugator> CreateConjugator(LanguageCode language) {
     // One case per language class.
     switch (language) {
+    case kFrench:
+        return std::make_unique<FrenchConjugator>();
     default:
         return nullptr;
     }

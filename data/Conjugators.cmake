@@ -46,7 +46,7 @@ function(orvanda_verbiste_conjugator name language code)
 endfunction()
 
 # --- One line per language ---------------------------------------------------------------
-
+orvanda_verbiste_conjugator(french fr fr)
 
 # -------------------------------------------------------------------------------------------
 get_property(conjugator_outputs GLOBAL PROPERTY ORVANDA_CONJUGATOR_OUTPUTS)

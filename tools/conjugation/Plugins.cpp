@@ -1,12 +1,16 @@
 #include "tools/conjugation/Plugins.h"
 
+#include "tools/conjugation/fr/FrenchPlugin.h"
 #include "tools/conjugation/fr/FrenchSource.h"
 
 namespace ov::conjgen {
 
 const LanguagePlugin* FindPlugin(LanguageCode language) {
     // One case per language.
+    static const FrenchPlugin french;
     switch (language) {
+    case kFrench:
+        return &french;
     default:
         return nullptr;
     }
