@@ -1,12 +1,15 @@
 #include "conjugation/ConjugatorFactory.h"
 
 #include "conjugation/es/SpanishConjugator.h"
+#include "conjugation/fr/FrenchConjugator.h"
 
 namespace ov {
 
 std::unique_ptr<Conjugator> CreateConjugator(LanguageCode language) {
     // One case per language class.
     switch (language) {
+    case kFrench:
+        return std::make_unique<FrenchConjugator>();
     case kSpanish:
         return std::make_unique<SpanishConjugator>();
     default:

@@ -46,7 +46,7 @@ function(orvanda_verbiste_conjugator name language code)
 endfunction()
 
 # --- One line per language ---------------------------------------------------------------
-
+orvanda_verbiste_conjugator(french fr fr)
 include(${PROJECT_SOURCE_DIR}/tools/conjugation/es/SpanishSource.cmake)
 orvanda_spanish_conjugator(spanish)
 

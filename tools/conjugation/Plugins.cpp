@@ -1,17 +1,20 @@
 #include "tools/conjugation/Plugins.h"
 
 #include "tools/conjugation/es/SpanishPlugin.h"
+#include "tools/conjugation/fr/FrenchPlugin.h"
 #include "tools/conjugation/fr/FrenchSource.h"
 
 namespace ov::conjgen {
 
 const LanguagePlugin* FindPlugin(LanguageCode language) {
     // One case per language.
+    static const FrenchPlugin french;
+    static const SpanishPlugin spanish;
     switch (language) {
-    case kSpanish: {
-        static const SpanishPlugin spanish;
+    case kFrench:
+        return &french;
+    case kSpanish:
         return &spanish;
-    }
     default:
         return nullptr;
     }
