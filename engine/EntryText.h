@@ -26,7 +26,7 @@ struct ParsedLine {
     char separator = 0;
 };
 
-// Capacities include the terminator of the original fixed buffers: a part keeps at
+// Capacities count a terminator, as fixed buffers of that size would: a part keeps at
 // most capacity - 1 bytes.
 char ParseEntryLine(std::string_view line, ParsedLine& out,
                     std::size_t headwordCapacity = kDefaultTextCapacity,
