@@ -150,7 +150,7 @@ bool PowerSearchFilter::Matches(const std::string& text) {
 
 bool PowerSearchFilter::Accepts(const MergedCursor& cursor) {
     if (cursor.AtEnd()) return false;
-    const EntryCursor& item = cursor.Current().cursor;
+    const EntryCursor& item = cursor.CurrentCursor();
     const std::string& text = item.EntryText();
     // Every entry is tested once, through the item of its first keyword.
     int offset = item.WordOffset();
@@ -176,24 +176,6 @@ bool PowerSearchFilter::TimeUp() {
 
 namespace {
 
-void JumpToEnd(MergedCursor& cursor) {
-    for (int i = 0; i < cursor.StreamCount(); ++i) {
-        Stream& s = cursor.StreamAt(i);
-        s.cursor.Seek(s.cursor.End());
-        s.Refresh();
-    }
-    cursor.ChooseCurrent();
-}
-
-void JumpToStart(MergedCursor& cursor) {
-    for (int i = 0; i < cursor.StreamCount(); ++i) {
-        Stream& s = cursor.StreamAt(i);
-        s.cursor.Seek(s.cursor.Start());
-        s.Refresh();
-    }
-    cursor.ChooseCurrent();
-}
-
 void RewindToEntryLine(MergedCursor& cursor) {
     for (int i = 0; i < kMaxEntryLines && cursor.OnSubLine(); ++i)
         cursor.StepPrevious();
@@ -203,7 +185,7 @@ void RewindToEntryLine(MergedCursor& cursor) {
 
 void PowerSearchFilter::SeekForward(MergedCursor& cursor) {
     if (Stopped()) {
-        JumpToEnd(cursor);
+        cursor.ToEnd();
         return;
     }
     StartClock();
@@ -212,7 +194,7 @@ void PowerSearchFilter::SeekForward(MergedCursor& cursor) {
         if (Stopped() || TimeUp()) break;
         cursor.StepNextEntry();
     }
-    if (Stopped()) JumpToEnd(cursor);
+    if (Stopped()) cursor.ToEnd();
 }
 
 void PowerSearchFilter::First(MergedCursor& cursor) {
@@ -239,7 +221,7 @@ void PowerSearchFilter::Advance(MergedCursor& cursor) {
 void PowerSearchFilter::RestOnFirstMatch(MergedCursor& cursor) {
     // The start is the first match, a line the caller has shown already; a walk back
     // that gave up must still end somewhere the caller's loops recognise.
-    JumpToStart(cursor);
+    cursor.ToStart();
     Accepts(cursor);
 }
 
@@ -261,7 +243,7 @@ void PowerSearchFilter::Previous(MergedCursor& cursor) {
     bool accepted = false;
     for (;;) {
         cursor.StepPrevious();
-        const EntryCursor& item = cursor.Current().cursor;
+        const EntryCursor& item = cursor.CurrentCursor();
         if (item.Module() != lastModule || item.Position() != lastPosition) {
             lastModule = item.Module();
             lastPosition = item.Position();
