@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,7 +46,9 @@ Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
     return ReadWhole<std::vector<std::uint8_t>>(path);
 }
 
-Result<std::string> ReadFileText(const std::string& path) { return ReadWhole<std::string>(path); }
+Result<std::string> ReadFileText(const std::string& path) {
+    return ReadWhole<std::string>(path);
+}
 
 Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
     std::string temp = path + ".tmp-XXXXXX";

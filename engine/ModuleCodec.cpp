@@ -51,7 +51,8 @@ void WriteRecord(ByteWriter& out, std::uint8_t note, std::span<const std::uint32
                  std::string_view text) {
     out.U8(note);
     out.U8(static_cast<std::uint8_t>(links.size()));
-    for (std::uint32_t link : links) out.U24(link);
+    for (std::uint32_t link : links)
+        out.U24(link);
     out.ScrambledText(text);
 }
 

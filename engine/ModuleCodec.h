@@ -53,7 +53,8 @@ constexpr std::uint8_t UnscrambleByte(std::uint8_t s) {
 namespace detail {
 constexpr std::array<std::uint8_t, 256> MakeUnscrambleTable() {
     std::array<std::uint8_t, 256> t{};
-    for (int i = 0; i < 256; ++i) t[i] = UnscrambleByte(static_cast<std::uint8_t>(i));
+    for (int i = 0; i < 256; ++i)
+        t[i] = UnscrambleByte(static_cast<std::uint8_t>(i));
     return t;
 }
 } // namespace detail
@@ -74,7 +75,9 @@ constexpr bool CheckValuesNonZero() {
 }
 static_assert(CheckValuesNonZero());
 
-constexpr std::uint8_t FormatVersion(std::uint32_t flags) { return flags >> 24; }
+constexpr std::uint8_t FormatVersion(std::uint32_t flags) {
+    return flags >> 24;
+}
 constexpr std::uint32_t WithFormatVersion(std::uint32_t flags, std::uint8_t version) {
     return (flags & 0x00FFFFFFu) | (static_cast<std::uint32_t>(version) << 24);
 }
@@ -144,11 +147,14 @@ public:
         U16(static_cast<std::uint16_t>(v >> 16));
         U16(static_cast<std::uint16_t>(v));
     }
-    void Bytes(std::span<const std::uint8_t> bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
+    void Bytes(std::span<const std::uint8_t> bytes) {
+        out_.insert(out_.end(), bytes.begin(), bytes.end());
+    }
     void Zeros(std::size_t n) { out_.insert(out_.end(), n, 0); }
     // A record's text: every byte and the terminating zero scrambled.
     void ScrambledText(std::string_view text) {
-        for (char c : text) U8(ScrambleByte(static_cast<std::uint8_t>(c)));
+        for (char c : text)
+            U8(ScrambleByte(static_cast<std::uint8_t>(c)));
         U8(kScrambledZero);
     }
 

@@ -23,8 +23,7 @@ Result<ModuleImage> ModuleImage::Parse(std::span<const std::uint8_t> bytes) {
     image.header = h;
     image.notes.resize(h.noteCount);
     for (std::uint32_t i = 0; i < h.noteCount; ++i)
-        std::copy_n(bytes.begin() + kHeaderSize + kNoteSize * i, kNoteSize,
-                    image.notes[i].begin());
+        std::copy_n(bytes.begin() + kHeaderSize + kNoteSize * i, kNoteSize, image.notes[i].begin());
     // Note 0, the empty note, is what records without a note name.
     if (image.notes.empty()) image.notes.emplace_back();
     if (!NoteText(image.notes[0]).empty()) return fail("the first note is not the empty note");
@@ -40,12 +39,14 @@ Result<ModuleImage> ModuleImage::Parse(std::span<const std::uint8_t> bytes) {
         r.area = at < h.secondRecordsStart ? 0 : 1;
         if (at < h.secondRecordsStart && view->end > h.secondRecordsStart)
             return fail("a record runs into the second language's records");
-        if (r.note >= image.notes.size()) return fail("a record names a note that is not in the table");
+        if (r.note >= image.notes.size())
+            return fail("a record names a note that is not in the table");
         r.text.reserve(view->end - 1 - view->text);
         for (std::uint64_t i = view->text; i + 1 < view->end; ++i)
             r.text.push_back(static_cast<char>(kUnscrambleTable[bytes[i]]));
         // Link offsets for now; numbers once every record is known.
-        for (std::uint32_t j = 0; j < view->linkCount; ++j) r.links.push_back(b.U24(LinkOffset(at, j)));
+        for (std::uint32_t j = 0; j < view->linkCount; ++j)
+            r.links.push_back(b.U24(LinkOffset(at, j)));
         offsets.push_back(static_cast<std::uint32_t>(at));
         image.areas[r.area].push_back(static_cast<std::uint32_t>(image.records.size()));
         image.records.push_back(std::move(r));
@@ -81,7 +82,8 @@ Result<ModuleImage> ModuleImage::Parse(std::span<const std::uint8_t> bytes) {
 std::optional<ModuleImage::Layout> ModuleImage::LayOut(std::uint32_t maxRecordOffset) const {
     Layout layout;
     layout.offsets.assign(records.size(), 0);
-    const SectionLayout sections = LayOutSections(notes.size(), indexes[0].size(), indexes[1].size());
+    const SectionLayout sections =
+        LayOutSections(notes.size(), indexes[0].size(), indexes[1].size());
     std::uint64_t at = sections.recordsStart;
     std::uint64_t second = at;
     for (int a = 0; a < 2; ++a) {
@@ -107,8 +109,8 @@ std::optional<ModuleImage::Layout> ModuleImage::LayOut(std::uint32_t maxRecordOf
     return layout;
 }
 
-std::vector<std::uint8_t> ModuleImage::Serialize(const Layout& layout,
-                                                 const std::function<void(double)>& progress) const {
+std::vector<std::uint8_t>
+ModuleImage::Serialize(const Layout& layout, const std::function<void(double)>& progress) const {
     const ModuleHeader& h = layout.header;
     std::vector<std::uint8_t> bytes;
     bytes.reserve(h.fileSize);
@@ -137,7 +139,8 @@ std::vector<std::uint8_t> ModuleImage::Serialize(const Layout& layout,
         for (std::uint32_t id : area) {
             const Record& r = records[id];
             links.clear();
-            for (std::uint32_t target : r.links) links.push_back(layout.offsets[target]);
+            for (std::uint32_t target : r.links)
+                links.push_back(layout.offsets[target]);
             WriteRecord(out, r.note, links, r.text);
             wrote();
         }

@@ -32,8 +32,8 @@ struct ModuleImage {
 
     // Languages, flags and check values; the layout fields are Serialize's.
     ModuleHeader header;
-    std::vector<NoteBytes> notes{NoteBytes{}}; // note 0 is the empty note
-    std::vector<Record> records;               // by number
+    std::vector<NoteBytes> notes{NoteBytes{}};       // note 0 is the empty note
+    std::vector<Record> records;                     // by number
     std::array<std::vector<std::uint32_t>, 2> areas; // record numbers in file order
     std::array<std::vector<Item>, 2> indexes;        // index A and index B in file order
 

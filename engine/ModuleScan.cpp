@@ -48,10 +48,12 @@ ModuleScan ScanModuleFolders(const std::vector<std::string>& folders, ModuleSet&
                 scan.skipped.push_back({std::move(found), reason, std::move(detail)});
             };
             const std::string name = FileNameOf(path);
-            auto earlier = std::find_if(scan.registered.begin(), scan.registered.end(),
-                                        [&](const FoundModule& m) { return FileNameOf(m.path) == name; });
+            auto earlier =
+                std::find_if(scan.registered.begin(), scan.registered.end(),
+                             [&](const FoundModule& m) { return FileNameOf(m.path) == name; });
             if (earlier != scan.registered.end()) {
-                skip(SkipReason::Duplicate, "a module of that name was registered from " + earlier->path);
+                skip(SkipReason::Duplicate,
+                     "a module of that name was registered from " + earlier->path);
                 continue;
             }
             if (::access(path.c_str(), R_OK) != 0) {
@@ -66,8 +68,8 @@ ModuleScan ScanModuleFolders(const std::vector<std::string>& folders, ModuleSet&
             found.header = *header;
             if (NeedsFormatUpdate(header->flags)) {
                 skip(SkipReason::NeedsFormatUpdate,
-                     "its format " + VersionText(FormatVersion(header->flags)) + " needs an update to " +
-                         VersionText(kCurrentFormatVersion));
+                     "its format " + VersionText(FormatVersion(header->flags)) +
+                         " needs an update to " + VersionText(kCurrentFormatVersion));
                 continue;
             }
             if (!set.Add(path, *header)) {

@@ -19,12 +19,15 @@ std::vector<Keyword> IndexedKeywords(const std::string& text, LanguageCode langu
 } // namespace
 
 UserModuleEdit::UserModuleEdit(ModuleImage image) : image_(std::move(image)) {
-    for (const NoteBytes& n : image_.notes) noteTexts_.emplace_back(NoteText(n));
+    for (const NoteBytes& n : image_.notes)
+        noteTexts_.emplace_back(NoteText(n));
     alive_.assign(image_.records.size(), true);
-    for (int i = 0; i < 2; ++i) keys_[i].resize(image_.indexes[i].size());
+    for (int i = 0; i < 2; ++i)
+        keys_[i].resize(image_.indexes[i].size());
     for (const auto& area : image_.areas)
         for (std::uint32_t id : area)
-            recordBytes_ += RecordSize(image_.records[id].text.size(), image_.records[id].links.size());
+            recordBytes_ +=
+                RecordSize(image_.records[id].text.size(), image_.records[id].links.size());
 }
 
 std::uint64_t UserModuleEdit::Size() const {
@@ -57,7 +60,7 @@ int UserModuleEdit::FindNote(const std::string& note) const {
 }
 
 std::optional<std::size_t> UserModuleEdit::LinkPosition(std::uint32_t record,
-                                                         const TranslationView& link) const {
+                                                        const TranslationView& link) const {
     std::vector<TranslationView> links;
     for (std::uint32_t target : image_.records[record].links) {
         TranslationView view = View(target);
@@ -225,7 +228,8 @@ void UserModuleEdit::RemoveDeadRecords() {
         std::vector<std::uint32_t>& links = image_.records[id].links;
         links.erase(std::remove_if(links.begin(), links.end(), dead), links.end());
     }
-    for (auto& area : image_.areas) area.erase(std::remove_if(area.begin(), area.end(), dead), area.end());
+    for (auto& area : image_.areas)
+        area.erase(std::remove_if(area.begin(), area.end(), dead), area.end());
     for (int i = 0; i < 2; ++i) {
         std::vector<ModuleImage::Item>& items = image_.indexes[i];
         std::size_t kept = 0;

@@ -45,7 +45,8 @@ private:
     std::optional<std::uint32_t> FindRecord(int area, const std::string& text,
                                             const std::string& note) const;
     int FindNote(const std::string& note) const;
-    std::optional<std::size_t> LinkPosition(std::uint32_t record, const TranslationView& link) const;
+    std::optional<std::size_t> LinkPosition(std::uint32_t record,
+                                            const TranslationView& link) const;
     const EntryKey& KeyOf(int index, std::size_t position);
     EntryKey NewKey(std::uint32_t record, std::uint16_t wordOffset) const;
     void InsertItems(int index, std::uint32_t record, const std::vector<Keyword>& keywords);
@@ -53,8 +54,8 @@ private:
     void RemoveDeadRecords();
 
     ModuleImage image_;
-    std::vector<std::string> noteTexts_;         // image_.notes up to their terminators
-    std::vector<bool> alive_;                    // by record number
+    std::vector<std::string> noteTexts_; // image_.notes up to their terminators
+    std::vector<bool> alive_;            // by record number
     std::array<std::vector<std::optional<EntryKey>>, 2> keys_; // beside image_.indexes
     std::uint64_t recordBytes_ = 0;
 };

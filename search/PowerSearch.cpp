@@ -88,7 +88,8 @@ PowerSearchResult PowerSearch(const ModuleSet& set, const char* text, LanguageCo
     }
     std::string pattern = BuildPattern(text, options);
     auto filter = std::make_unique<PowerSearchFilter>(options, language, limits);
-    if (!filter->Compile(pattern, &result.error)) {
+    if (Status compiled = filter->Compile(pattern); !compiled) {
+        result.error = compiled.Message();
         result.status = PowerSearchStatus::InvalidExpression;
         return result;
     }

@@ -82,7 +82,7 @@ PowerSearchFilter::~PowerSearchFilter() {
     if (ready_) boost::regfreeA(&regex_->compiled);
 }
 
-bool PowerSearchFilter::Compile(std::string_view pattern, std::string* error) {
+Status PowerSearchFilter::Compile(std::string_view pattern) {
     if (ready_) boost::regfreeA(&regex_->compiled);
     ready_ = false;
     // Zeroed: the library reuses a structure that already carries its magic number.
@@ -91,22 +91,16 @@ bool PowerSearchFilter::Compile(std::string_view pattern, std::string* error) {
     compiled_.assign(pattern);
     for (char& c : compiled_)
         c = static_cast<char>(fold_[U(c)]);
-    if (compiled_.empty()) {
-        if (error) *error = "the expression is empty";
-        return false;
-    }
+    if (compiled_.empty()) return Status::Failure("the expression is empty");
     int flags = boost::REG_EXTENDED | (options_.matchCase ? 0 : boost::REG_ICASE);
     int rc = boost::regcompA(&regex_->compiled, compiled_.c_str(), flags);
     if (rc != 0) {
-        if (error) {
-            char message[256] = {};
-            boost::regerrorA(rc, &regex_->compiled, message, sizeof message);
-            *error = message[0] ? message : "the expression does not compile";
-        }
-        return false;
+        char message[256] = {};
+        boost::regerrorA(rc, &regex_->compiled, message, sizeof message);
+        return Status::Failure(message[0] ? message : "the expression does not compile");
     }
     ready_ = true;
-    return true;
+    return {};
 }
 
 std::unique_ptr<CursorFilter> PowerSearchFilter::Clone() const {

@@ -89,7 +89,8 @@ public:
         io_.out << source << ": " << writer_->written << " source lines in " << std::fixed
                 << std::setprecision(1) << seconds << " s\n";
         counts.Print(io_.out);
-        if (writer_->duplicates) io_.out << "  repeated lines left out: " << writer_->duplicates << "\n";
+        if (writer_->duplicates)
+            io_.out << "  repeated lines left out: " << writer_->duplicates << "\n";
         if (writer_->rejected)
             io_.out << "  lines that no source line can carry: " << writer_->rejected << "\n";
         return kOk;
@@ -148,10 +149,12 @@ int Freedict(const std::vector<std::string>& argv, Io io) {
         DictdDatabase other;
         if (Status s = other.Open(hint); !s) return run.Fail(s.Message());
         for (std::string_view text : other.Entries())
-            if (std::optional<FreedictEntry> e = ParseFreedictEntry(text)) importer.Learn(*e, *to, *from);
+            if (std::optional<FreedictEntry> e = ParseFreedictEntry(text))
+                importer.Learn(*e, *to, *from);
     }
     if (!run.Open((*rest)[1])) return kFailure;
-    for (const FreedictEntry& e : entries) importer.Write(e, run.Writer());
+    for (const FreedictEntry& e : entries)
+        importer.Write(e, run.Writer());
     return run.Finish((*rest)[0], importer.counts);
 }
 
@@ -180,12 +183,14 @@ int WordNet(const std::vector<std::string>& argv, Io io) {
     Import run(args, io);
     if (!run.Open((*rest)[1])) return kFailure;
     WordNetImporter importer;
-    const std::pair<char, const char*> kParts[] = {{'n', "noun"}, {'v', "verb"}, {'a', "adj"}, {'r', "adv"}};
+    const std::pair<char, const char*> kParts[] = {
+        {'n', "noun"}, {'v', "verb"}, {'a', "adj"}, {'r', "adv"}};
     for (const auto& [pos, name] : kParts) {
         Result<std::string> index = ReadFileText(folder + "/index." + name);
         Result<std::string> data = ReadFileText(folder + "/data." + name);
         if (!index || !data)
-            return run.Fail("cannot read index." + std::string(name) + " and data." + name + " in " + folder);
+            return run.Fail("cannot read index." + std::string(name) + " and data." + name +
+                            " in " + folder);
         importer.Import(pos, *index, *data, run.Writer());
     }
     return run.Finish(folder, importer.counts);
@@ -203,7 +208,8 @@ int Mythes(const std::vector<std::string>& argv, Io io) {
     if (!run.Open((*rest)[1])) return kFailure;
     MythesImporter importer(*language);
     if (!importer.Import(*data, run.Writer()))
-        return run.Fail((*rest)[0] + ": the first line names an encoding other than UTF-8 or ISO8859-1");
+        return run.Fail((*rest)[0] +
+                        ": the first line names an encoding other than UTF-8 or ISO8859-1");
     return run.Finish((*rest)[0], importer.counts);
 }
 
@@ -214,7 +220,8 @@ struct ImportCommand {
 };
 
 constexpr ImportCommand kImportCommands[] = {
-    {"freedict", Freedict, "freedict --from LANG --to LANG [--hint OTHER.index]... SOURCE.index OUT"},
+    {"freedict", Freedict,
+     "freedict --from LANG --to LANG [--hint OTHER.index]... SOURCE.index OUT"},
     {"ding", Ding, "ding SOURCE.index OUT"},
     {"wordnet", WordNet, "wordnet DIRECTORY OUT"},
     {"mythes", Mythes, "mythes --language LANG SOURCE.dat OUT"},
@@ -225,7 +232,8 @@ constexpr std::string_view kLanguages =
 
 void PrintAllUsage(std::ostream& out) {
     out << "usage:\n";
-    for (const ImportCommand& c : kImportCommands) out << "  orvanda-import " << c.usage << "\n";
+    for (const ImportCommand& c : kImportCommands)
+        out << "  orvanda-import " << c.usage << "\n";
     out << kLanguages;
 }
 

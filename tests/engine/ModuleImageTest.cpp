@@ -16,8 +16,8 @@ using Bytes = std::vector<std::uint8_t>;
 using test::BuildModule;
 using test::TempDir;
 
-Bytes Built(const TempDir& dir, LanguageCode a, LanguageCode b, const std::vector<std::string>& lines,
-            bool user = false) {
+Bytes Built(const TempDir& dir, LanguageCode a, LanguageCode b,
+            const std::vector<std::string>& lines, bool user = false) {
     BuildModule(dir.File("m.ovd"), a, b, lines, user);
     Result<Bytes> bytes = ReadFileBytes(dir.File("m.ovd"));
     EXPECT_TRUE(bytes) << bytes.Message();
@@ -31,7 +31,10 @@ TEST(ModuleImage, ParseAndSerializeGiveBackTheFile) {
         bool user;
         std::vector<std::string> lines;
     } cases[] = {
-        {"bilingual", kEnglish, kFrench, false,
+        {"bilingual",
+         kEnglish,
+         kFrench,
+         false,
          {"cat [n.] = chat [n.m.]", "cat [n.] = matou", "to break the ice = rompre la glace",
           "open sesame =>= s\xE9same", "sesame =<= s\xE9same [n.m.]"}},
         {"user module", kEnglish, kGerman, true, {"dog = Hund", "dog = K\xF6ter"}},
@@ -51,7 +54,8 @@ TEST(ModuleImage, ParseAndSerializeGiveBackTheFile) {
 
 TEST(ModuleImage, RecordsPastTheOffsetLimitHaveNoLayout) {
     TempDir dir;
-    Result<ModuleImage> image = ModuleImage::Parse(Built(dir, kEnglish, kFrench, {"a = b", "c = d"}));
+    Result<ModuleImage> image =
+        ModuleImage::Parse(Built(dir, kEnglish, kFrench, {"a = b", "c = d"}));
     ASSERT_TRUE(image);
     const std::uint32_t lastStart = image->LayOut()->offsets[image->areas[1].back()];
     EXPECT_TRUE(image->LayOut(lastStart));
@@ -60,7 +64,8 @@ TEST(ModuleImage, RecordsPastTheOffsetLimitHaveNoLayout) {
 
 TEST(ModuleImage, FilesThatDoNotFitTheFormatAreRefused) {
     TempDir dir;
-    const Bytes good = Built(dir, kEnglish, kFrench, {"cat [n.] = chat [n.m.]", "dog = chien"}, true);
+    const Bytes good =
+        Built(dir, kEnglish, kFrench, {"cat [n.] = chat [n.m.]", "dog = chien"}, true);
     const ModuleHeader h = ReadHeaderFields(ByteReader(good));
     const struct {
         const char* what;
@@ -71,10 +76,13 @@ TEST(ModuleImage, FilesThatDoNotFitTheFormatAreRefused) {
         {"a note index past the table",
          [](Bytes& b, const ModuleHeader& h) { b[h.recordsStart] = 9; }, "note"},
         {"a link to no record",
-         [](Bytes& b, const ModuleHeader& h) { Store24(&b[h.recordsStart + 2], h.recordsStart + 1); },
+         [](Bytes& b, const ModuleHeader& h) {
+             Store24(&b[h.recordsStart + 2], h.recordsStart + 1);
+         },
          "link"},
         {"an item into the other area",
-         [](Bytes& b, const ModuleHeader& h) { Store24(&b[h.offsetA], h.secondRecordsStart); }, "item"},
+         [](Bytes& b, const ModuleHeader& h) { Store24(&b[h.offsetA], h.secondRecordsStart); },
+         "item"},
         {"a text without its end",
          [](Bytes& b, const ModuleHeader&) { b.back() = ScrambleByte('x'); }, "end"},
     };
@@ -84,7 +92,8 @@ TEST(ModuleImage, FilesThatDoNotFitTheFormatAreRefused) {
         c.change(bytes, h);
         Result<ModuleImage> image = ModuleImage::Parse(bytes);
         ASSERT_FALSE(image) << c.what;
-        EXPECT_NE(image.Message().find(c.reason), std::string::npos) << c.what << ": " << image.Message();
+        EXPECT_NE(image.Message().find(c.reason), std::string::npos)
+            << c.what << ": " << image.Message();
     }
 }
 

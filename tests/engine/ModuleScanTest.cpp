@@ -16,7 +16,9 @@ namespace {
 using test::BuildModule;
 using test::TempDir;
 
-std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+std::string NameOf(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
 
 TEST(ModuleScan, RegistersUsableModulesAndSaysWhyOthersAreSkipped) {
     TempDir first, second;
@@ -41,7 +43,8 @@ TEST(ModuleScan, RegistersUsableModulesAndSaysWhyOthersAreSkipped) {
     ModuleScan scan = ScanModuleFolders({first.Path(), second.Path(), first.File("missing")}, set);
 
     std::vector<std::string> registered;
-    for (const FoundModule& m : scan.registered) registered.push_back(NameOf(m.path));
+    for (const FoundModule& m : scan.registered)
+        registered.push_back(NameOf(m.path));
     EXPECT_EQ(registered, (std::vector<std::string>{"a-English-German.ovd", "b-English-French.ovd",
                                                     "f-French-German.ovd"}));
     ASSERT_EQ(set.Count(), 3u);
