@@ -1,10 +1,14 @@
 #include "conjugation/ConjugatorFactory.h"
 
+#include "conjugation/it/ItalianConjugator.h"
+
 namespace ov {
 
 std::unique_ptr<Conjugator> CreateConjugator(LanguageCode language) {
     // One case per language class.
     switch (language) {
+    case kItalian:
+        return std::make_unique<ItalianConjugator>();
     default:
         return nullptr;
     }

@@ -1,0 +1,131 @@
+#include "tools/conjugation/it/ItalianPlugin.h"
+
+#include "conjugation/DataFile.h"
+#include "conjugation/MacRoman.h"
+#include "conjugation/it/ItalianConjugator.h"
+#include "conjugation/it/ItalianTables.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace ov::conjgen {
+
+namespace {
+
+std::vector<std::string_view> Alternatives(std::string_view form) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const std::size_t comma = form.find(", ");
+        parts.push_back(form.substr(0, comma));
+        if (comma == std::string_view::npos) return parts;
+        form.remove_prefix(comma + 2);
+    }
+}
+
+bool OverridableCell(const ParadigmCell& cell) {
+    return (cell.tense == ItalianConjugator::kPreterite && cell.person >= 1 && cell.person <= 6) ||
+           (cell.tense == ItalianConjugator::kPastParticiple && cell.person == 1);
+}
+
+unsigned char OverrideTag(const ParadigmCell& cell) {
+    return cell.tense == ItalianConjugator::kPastParticiple
+               ? ItalianConjugator::kParticipleTag
+               : static_cast<unsigned char>(ItalianConjugator::kFirstPreteriteTag + cell.person -
+                                            1);
+}
+
+} // namespace
+
+bool ItalianPlugin::SameForm(std::string_view ours, std::string_view source) const {
+    if (ours == source) return true;
+    const std::vector<std::string_view> theirs = Alternatives(source);
+    const std::vector<std::string_view> mine = Alternatives(ours);
+    auto known = [&](std::string_view form) {
+        return std::find(theirs.begin(), theirs.end(), form) != theirs.end();
+    };
+    const std::string_view main = mine[0];
+    if (main.empty() || !known(main)) return false;
+    for (std::size_t i = 1; i < mine.size(); ++i) {
+        std::string_view alternative = mine[i];
+        if (alternative.empty() || alternative[0] != '-') {
+            if (!known(alternative)) return false;
+            continue;
+        }
+        alternative.remove_prefix(1);
+        const bool found = std::any_of(theirs.begin(), theirs.end(), [&](std::string_view form) {
+            return form.size() >= alternative.size() && form.ends_with(alternative) &&
+                   main.starts_with(form.substr(0, form.size() - alternative.size()));
+        });
+        if (!found) return false;
+    }
+    return true;
+}
+
+std::vector<Candidate> ItalianPlugin::Candidates(const Paradigm& verb) const {
+    const std::string key = Utf8ToInternal(verb.infinitive);
+    ItalianConjugator conjugator;
+    OutputText form;
+
+    struct Ranked {
+        std::size_t overrides;
+        std::size_t suffix; // the model ending's length when the verb ends with it
+        std::size_t order;
+        Candidate candidate;
+    };
+    std::vector<Ranked> reproducing;
+    std::vector<Candidate> others;
+
+    const std::span<const ModelRow<3>> models = italian::Models();
+    for (std::size_t order = 0; order < models.size() && models[order].model != 0; ++order) {
+        const int model = models[order].model;
+        RecordBuilder plain;
+        plain.Add(ItalianConjugator::kModelTag, std::string(1, static_cast<char>(model)));
+        const std::string label = "model " + std::to_string(model);
+
+        DataFileWriter writer;
+        writer.Add(key, plain.Bytes());
+        const std::string bytes = writer.Bytes();
+        conjugator.LoadImage({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});
+        if (conjugator.SetVerb(key) != kConjOk) return {};
+
+        // The cells the model does not reproduce; they may all be overridable.
+        RecordBuilder record = plain;
+        std::string fields;
+        bool overridable = true;
+        std::size_t overrides = 0;
+        for (const ParadigmCell& cell : verb.cells) {
+            conjugator.Conjugate(cell.tense, cell.person, form);
+            if (SameForm(InternalToUtf8(form.View()), cell.form)) continue;
+            std::size_t unmapped = 0;
+            const std::string whole = Utf8ToInternal(Alternatives(cell.form)[0], &unmapped);
+            if (!OverridableCell(cell) || cell.form == "-" || unmapped > 0 ||
+                !record.Add(OverrideTag(cell), whole)) {
+                overridable = false;
+                break;
+            }
+            ++overrides;
+            fields += (fields.empty() ? " + " : ", ") + std::to_string(OverrideTag(cell));
+        }
+        conjugator.FreeData();
+
+        others.push_back({plain.Bytes(), label});
+        if (!overridable) continue;
+        const std::string_view ending = models[order].ending.View();
+        const std::size_t suffix = key.ends_with(ending) ? ending.size() : 0;
+        reproducing.push_back({overrides, suffix, order, {record.Bytes(), label + fields}});
+    }
+
+    std::stable_sort(reproducing.begin(), reproducing.end(), [](const Ranked& a, const Ranked& b) {
+        return std::tie(a.overrides, b.suffix, a.order) < std::tie(b.overrides, a.suffix, b.order);
+    });
+    std::vector<Candidate> candidates;
+    for (Ranked& r : reproducing)
+        candidates.push_back(std::move(r.candidate));
+    // The plain models come after, for the report's closest model of a verb that none
+    // reproduces.
+    for (Candidate& c : others)
+        candidates.push_back(std::move(c));
+    return candidates;
+}
+
+} // namespace ov::conjgen
