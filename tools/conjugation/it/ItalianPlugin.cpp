@@ -34,36 +34,57 @@ unsigned char OverrideTag(const ParadigmCell& cell) {
                                             1);
 }
 
+// Writes out the alternatives "-X" of a form: the stem, as ConjugateFromModel cuts and
+// changes it for this tense and person, followed by X.
+class SpelledOutConjugator : public ItalianConjugator {
+public:
+    int Conjugate(int tense, int person, TextBuffer& out) const override {
+        const int result = ItalianConjugator::Conjugate(tense, person, out);
+        const std::string form(out.View());
+        if (form.find(", -") == std::string::npos) return result;
+        if (tense >= kPastParticiple) person = 1;
+        RecordText field;
+        GetField(Record(), kModelTag, field);
+        const int model = field.At(0);
+        std::string_view ending;
+        int codes[3];
+        FindModel(model, ending, codes[0], codes[1], codes[2]);
+        const EndingRow* row = italian::Endings().Find(model, tense, person);
+        if (!row || Verb().size() < ending.size()) return result;
+        VerbText stem(Verb().substr(0, Verb().size() - ending.size()));
+        for (int code : codes)
+            StemChange(code, tense, person, stem, row->ending);
+        out.Clear();
+        for (std::string_view alternative : Alternatives(form)) {
+            if (!out.Empty()) out.Append(", ");
+            if (alternative.starts_with('-') && alternative.size() > 1) {
+                out.Append(stem.View());
+                alternative.remove_prefix(1);
+            }
+            out.Append(alternative);
+        }
+        return result;
+    }
+};
+
 } // namespace
+
+std::unique_ptr<Conjugator> ItalianPlugin::NewConjugator() const {
+    return std::make_unique<SpelledOutConjugator>();
+}
 
 bool ItalianPlugin::SameForm(std::string_view ours, std::string_view source) const {
     if (ours == source) return true;
+    if (ours.empty()) return false;
     const std::vector<std::string_view> theirs = Alternatives(source);
-    const std::vector<std::string_view> mine = Alternatives(ours);
-    auto known = [&](std::string_view form) {
-        return std::find(theirs.begin(), theirs.end(), form) != theirs.end();
-    };
-    const std::string_view main = mine[0];
-    if (main.empty() || !known(main)) return false;
-    for (std::size_t i = 1; i < mine.size(); ++i) {
-        std::string_view alternative = mine[i];
-        if (alternative.empty() || alternative[0] != '-') {
-            if (!known(alternative)) return false;
-            continue;
-        }
-        alternative.remove_prefix(1);
-        const bool found = std::any_of(theirs.begin(), theirs.end(), [&](std::string_view form) {
-            return form.size() >= alternative.size() && form.ends_with(alternative) &&
-                   main.starts_with(form.substr(0, form.size() - alternative.size()));
-        });
-        if (!found) return false;
-    }
+    for (std::string_view form : Alternatives(ours))
+        if (std::find(theirs.begin(), theirs.end(), form) == theirs.end()) return false;
     return true;
 }
 
 std::vector<Candidate> ItalianPlugin::Candidates(const Paradigm& verb) const {
     const std::string key = Utf8ToInternal(verb.infinitive);
-    ItalianConjugator conjugator;
+    SpelledOutConjugator conjugator;
     OutputText form;
 
     struct Ranked {

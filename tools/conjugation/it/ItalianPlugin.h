@@ -13,10 +13,13 @@ namespace ov::conjgen {
 class ItalianPlugin : public LanguagePlugin {
 public:
     LanguageCode Language() const override { return kItalian; }
+    // The Italian conjugator, its alternatives written out: "credetti, -ei" (the stem
+    // followed by "ei") becomes "credetti, credei", so that they compare with the source's.
+    std::unique_ptr<Conjugator> NewConjugator() const override;
     std::vector<Candidate> Candidates(const Paradigm& verb) const override;
-    // Our form says what the source's says when our main form and each of our
-    // alternatives are among the source's forms. An alternative "-X" stands for the stem
-    // followed by X: a source form ending in X whose beginning starts our main form.
+    // Our form says what the source's says when each of our forms, the main one and its
+    // alternatives, is among the source's: a rarer variant of the source that our tables
+    // do not show is no difference.
     bool SameForm(std::string_view ours, std::string_view source) const override;
 };
 
