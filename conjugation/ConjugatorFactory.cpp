@@ -1,5 +1,6 @@
 #include "conjugation/ConjugatorFactory.h"
 
+#include "conjugation/fr/FrenchConjugator.h"
 #include "conjugation/it/ItalianConjugator.h"
 
 namespace ov {
@@ -7,6 +8,8 @@ namespace ov {
 std::unique_ptr<Conjugator> CreateConjugator(LanguageCode language) {
     // One case per language class.
     switch (language) {
+    case kFrench:
+        return std::make_unique<FrenchConjugator>();
     case kItalian:
         return std::make_unique<ItalianConjugator>();
     default:

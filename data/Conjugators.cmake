@@ -46,6 +46,7 @@ function(orvanda_verbiste_conjugator name language code)
 endfunction()
 
 # --- One line per language ---------------------------------------------------------------
+orvanda_verbiste_conjugator(french fr fr)
 
 # Italian: verbiste with our corrections of its plain errors.
 if(EXISTS ${ORVANDA_VERBISTE_DIR}/verbs-it.xml AND EXISTS ${ORVANDA_VERBISTE_DIR}/conjugation-it.xml)

@@ -23,8 +23,12 @@ public:
 
     // The cells where the record's forms differ from the source's; with firstOnly, at
     // most one.
-    std::vector<CellDifference> Differences(const std::string& key, const std::string& record,
-                                            const Paradigm& verb, bool firstOnly) {
+    // With accepted, a cell whose form the plug-in accepts does not count as a difference
+    // but is listed there.
+    std::vector<CellDifference> Differences(const std::string& key, const Candidate& candidate,
+                                            const Paradigm& verb, bool firstOnly,
+                                            std::vector<CellDifference>* accepted = nullptr) {
+        const std::string& record = candidate.record;
         std::vector<CellDifference> differences;
         DataFileWriter writer;
         writer.Add(key, record);
@@ -38,6 +42,10 @@ public:
             if (selected && conjugator_->Conjugate(cell.tense, cell.person, form) == kConjOk)
                 ours = InternalToUtf8(form.View());
             if (plugin_.SameForm(ours, cell.form)) continue;
+            if (accepted && plugin_.AcceptableForm(candidate, cell, ours)) {
+                accepted->push_back({cell.tense, cell.person, ours, cell.form});
+                continue;
+            }
             differences.push_back({cell.tense, cell.person, ours, cell.form});
             if (firstOnly) break;
         }
@@ -58,6 +66,10 @@ GeneratorReport Generate(const LanguagePlugin& plugin, const std::vector<Paradig
     report.language = LanguageName(plugin.Language());
     report.sourceVerbs = verbs.size();
     Trial trial(plugin);
+    // Another spelling never takes the key of a verb of the source.
+    std::set<std::string> sourceKeys;
+    for (const Paradigm& verb : verbs)
+        sourceKeys.insert(Utf8ToInternal(verb.infinitive));
     std::unordered_map<std::string, std::size_t> countIndex;
     std::set<std::string> keys;
     auto leaveOut = [&](const Paradigm& verb, std::string reason) {
@@ -88,12 +100,21 @@ GeneratorReport Generate(const LanguagePlugin& plugin, const std::vector<Paradig
             if (!out.Add(key, c.record)) return false;
             keys.insert(key);
             ++report.written;
+            for (const std::string& spelling : plugin.OtherSpellings(verb)) {
+                std::size_t bad = 0;
+                const std::string other = Utf8ToInternal(spelling, &bad);
+                if (bad || sourceKeys.count(other) || keys.count(other)) continue;
+                if (out.Add(other, c.record)) {
+                    keys.insert(other);
+                    ++report.otherSpellings;
+                }
+            }
             return true;
         };
 
         const Candidate* chosen = nullptr;
         for (const Candidate& c : candidates) {
-            if (trial.Differences(key, c.record, verb, true).empty()) {
+            if (trial.Differences(key, c, verb, true).empty()) {
                 chosen = &c;
                 break;
             }
@@ -113,7 +134,7 @@ GeneratorReport Generate(const LanguagePlugin& plugin, const std::vector<Paradig
         const Candidate* closest = nullptr;
         std::vector<CellDifference> closestDifferences;
         for (const Candidate& c : candidates) {
-            std::vector<CellDifference> d = trial.Differences(key, c.record, verb, false);
+            std::vector<CellDifference> d = trial.Differences(key, c, verb, false);
             if (!closest || d.size() < closestDifferences.size()) {
                 closest = &c;
                 closestDifferences = std::move(d);
@@ -127,10 +148,24 @@ GeneratorReport Generate(const LanguagePlugin& plugin, const std::vector<Paradig
                 plugin.Unreproduced(verb, *closest, closestDifferences)) {
             if (write(*rule)) {
                 report.byRule.push_back({verb.infinitive, rule->label, "written by rule",
-                                         trial.Differences(key, rule->record, verb, false)});
+                                         trial.Differences(key, *rule, verb, false)});
                 continue;
             }
         }
+        // The first candidate whose differences are all acceptable spellings.
+        bool written = false;
+        for (const Candidate& c : candidates) {
+            std::vector<CellDifference> accepted;
+            if (!trial.Differences(key, c, verb, true, &accepted).empty()) continue;
+            Candidate rule{c.record, c.label + " (other spellings than the source)"};
+            if (write(rule)) {
+                report.byRule.push_back(
+                    {verb.infinitive, rule.label, "written by rule", std::move(accepted)});
+                written = true;
+            }
+            break;
+        }
+        if (written) continue;
         report.unreproduced.push_back({verb.infinitive, closest->label, "no model reproduces it",
                                        std::move(closestDifferences)});
     }
@@ -161,6 +196,8 @@ void WriteReport(const GeneratorReport& report, std::ostream& out) {
     out << report.language << ": " << report.sourceVerbs << " verbs in the source, "
         << report.written << " written (" << report.byRule.size() << " of them by rule), "
         << report.unreproduced.size() << " left out.\n";
+    if (report.otherSpellings)
+        out << report.otherSpellings << " more keys give other spellings of written verbs.\n";
     out << "\nVerbs reproduced per record:\n";
     std::vector<std::pair<std::string, std::size_t>> counts = report.perCandidate;
     std::stable_sort(counts.begin(), counts.end(),

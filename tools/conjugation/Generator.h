@@ -31,6 +31,7 @@ struct GeneratorReport {
     std::string language;
     std::size_t sourceVerbs = 0;
     std::size_t written = 0;
+    std::size_t otherSpellings = 0; // further keys written with a verb's record
     // Verbs reproduced per candidate, in order of first use.
     std::vector<std::pair<std::string, std::size_t>> perCandidate;
     std::vector<VerbNote> byRule;       // written under the plug-in's rule

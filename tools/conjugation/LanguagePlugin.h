@@ -50,6 +50,27 @@ public:
         return ours == source;
     }
 
+    // Other spellings of the infinitive that users type (French œ for the source's oe):
+    // each is written with the verb's record, unless a verb of the source has it already.
+    virtual std::vector<std::string> OtherSpellings(const Paradigm& verb) const {
+        (void)verb;
+        return {};
+    }
+
+    // For a cell that SameForm rejects: whether our form still gives what the source
+    // gives, as another choice among spellings the language accepts (fewer alternatives
+    // than the source, or a spelling variant the candidate's model is known to add). A
+    // verb that no candidate reproduces and no rule of Unreproduced takes is written with
+    // the first candidate whose every cell is the same or acceptable, as a rule; the
+    // report lists those cells. By default never.
+    virtual bool AcceptableForm(const Candidate& candidate, const ParadigmCell& source,
+                                std::string_view ours) const {
+        (void)candidate;
+        (void)source;
+        (void)ours;
+        return false;
+    }
+
     // For a verb that no candidate reproduces, a record the language writes anyway under
     // a documented rule (its label says which), or nullopt: the verb is left out.
     // closest is the candidate with the fewest differing cells.

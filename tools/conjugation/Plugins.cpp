@@ -1,14 +1,18 @@
 #include "tools/conjugation/Plugins.h"
 
+#include "tools/conjugation/fr/FrenchPlugin.h"
 #include "tools/conjugation/fr/FrenchSource.h"
 #include "tools/conjugation/it/ItalianPlugin.h"
 
 namespace ov::conjgen {
 
 const LanguagePlugin* FindPlugin(LanguageCode language) {
-    static const ItalianPlugin italian;
     // One case per language.
+    static const FrenchPlugin french;
+    static const ItalianPlugin italian;
     switch (language) {
+    case kFrench:
+        return &french;
     case kItalian:
         return &italian;
     default:
