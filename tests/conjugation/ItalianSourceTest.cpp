@@ -138,27 +138,35 @@ TEST(ItalianSource, MalformedCorrectionsAreErrorsWithTheirLine) {
     EXPECT_NE(error.find("verb list"), std::string::npos) << error;
 }
 
-TEST(ItalianPlugin, OurFormsMustBeAmongTheSources) {
+TEST(ItalianPlugin, SameAndAcceptableForms) {
     const ItalianPlugin plugin;
     struct Case {
         const char* ours;
         const char* source;
         bool same;
+        bool acceptable; // when not the same
     };
     const Case cases[] = {
-        {"credo", "credo", true},
-        {"-", "-", true},
-        {"", "-", false},
-        {"", "", true},
-        {"credo", "credo, creo", true}, // a source variant we do not show
-        {"creo", "credo", false},
-        {"credetti, credei", "credei, credetti", true},
-        {"credetti, credei", "credetti", false}, // our alternative is not the source's
-        {"va', vai", "va', vai, va", true},
-        {"va', vai", "va'", false},
+        {"credo", "credo", true, true},
+        {"-", "-", true, true},
+        {"", "-", false, false},
+        {"", "", true, true},
+        {"credetti, credei", "credei, credetti", true, true},
+        // A source variant we do not show.
+        {"credo", "credo, creo", false, true},
+        {"va', vai", "va', vai, va", false, true},
+        // A form of ours that the source does not give.
+        {"creo", "credo", false, false},
+        {"credetti, credei", "credetti", false, false},
+        {"credo", "-", false, false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(plugin.SameForm(c.ours, c.source), c.same) << c.ours << " / " << c.source;
+        if (!c.same) {
+            EXPECT_EQ(plugin.AcceptableForm({}, {2, 1, c.source}, c.ours), c.acceptable)
+                << c.ours << " / " << c.source;
+        }
+    }
 }
 
 // The paradigm our conjugator gives a verb with a record, written out as a source would.

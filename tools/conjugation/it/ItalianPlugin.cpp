@@ -34,6 +34,16 @@ unsigned char OverrideTag(const ParadigmCell& cell) {
                                             1);
 }
 
+// Each of our forms is one of the source's.
+bool AmongTheSources(std::string_view ours, std::string_view source) {
+    if (ours == source) return true;
+    if (ours.empty()) return false;
+    const std::vector<std::string_view> theirs = Alternatives(source);
+    for (std::string_view form : Alternatives(ours))
+        if (std::find(theirs.begin(), theirs.end(), form) == theirs.end()) return false;
+    return true;
+}
+
 // Writes out the alternatives "-X" of a form: the stem, as ConjugateFromModel cuts and
 // changes it for this tense and person, followed by X.
 class SpelledOutConjugator : public ItalianConjugator {
@@ -75,11 +85,15 @@ std::unique_ptr<Conjugator> ItalianPlugin::NewConjugator() const {
 
 bool ItalianPlugin::SameForm(std::string_view ours, std::string_view source) const {
     if (ours == source) return true;
-    if (ours.empty()) return false;
-    const std::vector<std::string_view> theirs = Alternatives(source);
-    for (std::string_view form : Alternatives(ours))
-        if (std::find(theirs.begin(), theirs.end(), form) == theirs.end()) return false;
-    return true;
+    std::vector<std::string_view> mine = Alternatives(ours), theirs = Alternatives(source);
+    std::sort(mine.begin(), mine.end());
+    std::sort(theirs.begin(), theirs.end());
+    return !ours.empty() && mine == theirs;
+}
+
+bool ItalianPlugin::AcceptableForm(const Candidate&, const ParadigmCell& source,
+                                   std::string_view ours) const {
+    return AmongTheSources(ours, source.form);
 }
 
 std::vector<Candidate> ItalianPlugin::Candidates(const Paradigm& verb) const {
@@ -89,6 +103,7 @@ std::vector<Candidate> ItalianPlugin::Candidates(const Paradigm& verb) const {
 
     struct Ranked {
         std::size_t overrides;
+        std::size_t fewer;  // cells where we show fewer forms than the source
         std::size_t suffix; // the model ending's length when the verb ends with it
         std::size_t order;
         Candidate candidate;
@@ -113,10 +128,15 @@ std::vector<Candidate> ItalianPlugin::Candidates(const Paradigm& verb) const {
         RecordBuilder record = plain;
         std::string fields;
         bool overridable = true;
-        std::size_t overrides = 0;
+        std::size_t overrides = 0, fewer = 0;
         for (const ParadigmCell& cell : verb.cells) {
             conjugator.Conjugate(cell.tense, cell.person, form);
-            if (SameForm(InternalToUtf8(form.View()), cell.form)) continue;
+            const std::string ours = InternalToUtf8(form.View());
+            if (SameForm(ours, cell.form)) continue;
+            if (AmongTheSources(ours, cell.form)) {
+                ++fewer;
+                continue;
+            }
             std::size_t unmapped = 0;
             const std::string whole = Utf8ToInternal(Alternatives(cell.form)[0], &unmapped);
             if (!OverridableCell(cell) || cell.form == "-" || unmapped > 0 ||
@@ -133,11 +153,12 @@ std::vector<Candidate> ItalianPlugin::Candidates(const Paradigm& verb) const {
         if (!overridable) continue;
         const std::string_view ending = models[order].ending.View();
         const std::size_t suffix = key.ends_with(ending) ? ending.size() : 0;
-        reproducing.push_back({overrides, suffix, order, {record.Bytes(), label + fields}});
+        reproducing.push_back({overrides, fewer, suffix, order, {record.Bytes(), label + fields}});
     }
 
     std::stable_sort(reproducing.begin(), reproducing.end(), [](const Ranked& a, const Ranked& b) {
-        return std::tie(a.overrides, b.suffix, a.order) < std::tie(b.overrides, a.suffix, b.order);
+        return std::tie(a.overrides, a.fewer, b.suffix, a.order) <
+               std::tie(b.overrides, b.fewer, a.suffix, b.order);
     });
     std::vector<Candidate> candidates;
     for (Ranked& r : reproducing)
