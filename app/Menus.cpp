@@ -166,7 +166,7 @@ const std::vector<MenuNode>& mainMenuDescription() {
               }),
         popup(str::kMenuHelp,
               {
-                  item(cmd::kUsersManual, str::kMenuUsersManual),
+                  item(cmd::kUsersManual, str::kMenuUsersManual, {key(Qt::Key_F1)}),
                   item(cmd::kProducts, str::kMenuProducts),
                   separator(),
                   item(cmd::kAbout, str::kMenuAbout),

@@ -2,14 +2,18 @@
 
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/HelpCommands.h"
 #include "app/Icons.h"
 #include "app/OVDoc.h"
 #include "app/OVFrame.h"
 #include "app/OVView.h"
+#include "app/SpeechCommands.h"
 #include "app/StringIds.h"
+#include "platform/EspeakEngine.h"
 #include "platform/IpcService.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
+#include "platform/Speech.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -103,6 +107,9 @@ bool OVApp::start() {
     strings_.setInterfaceLanguage(
         interfaceLanguageFromSetting(settings_->text(Setting::InterfaceLanguage), strings_));
     programFolder_ = programFolderFromPath(QCoreApplication::applicationFilePath());
+    speech_ = std::make_unique<Speech>(*settings_, std::make_unique<EspeakEngine>());
+    help_ = std::make_unique<HelpCommands>(strings_, *settings_, programFolder_,
+                                           [this] { return dialogParent(); });
 
     doc_ = std::make_unique<OVDoc>(strings_);
     doc_->setMessageSink([this](const QString& text) { messageBox(text); });
@@ -111,8 +118,18 @@ bool OVApp::start() {
     frame_ = std::make_unique<OVFrame>(strings_, *settings_);
     connect(ipc_.get(), &IpcService::raiseRequested, frame_.get(), &OVFrame::raiseWindow);
     registerCommands(frame_->commands());
+    help_->closeWithWindow(frame_.get());
     auto* view = new OVView(*doc_, strings_, *settings_, frame_->commands(), frame_.get());
     frame_->setView(view, view);
+    speechCommands_ = std::make_unique<SpeechCommands>(
+        speech_.get(), strings_, [this](const QString& text) { messageBox(text); });
+    speechCommands_->setSelectionSource([view] { return speechSelection(*view); });
+    speechCommands_->registerCommands(frame_->commands());
+    auto fillVoices = [this] {
+        speechCommands_->fillVoicesMenu(frame_->voicesMenu(), frame_->commands());
+    };
+    fillVoices();
+    connect(frame_.get(), &OVFrame::interfaceLanguageChanged, this, fillVoices);
     ipc_->setController(view);
     frame_->restorePlacement();
     return true;
@@ -168,9 +185,11 @@ void OVApp::registerCommands(CommandTable& commands) {
     commands.add(cmd::kWebTranslation,
                  [this](unsigned) { openAddress(strings_.raw(str::kTranslationAddress)); });
     commands.add(cmd::kAboutSpeech, [this](unsigned) { messageBox(str::kAboutSpeech); });
-    // The help window comes later.
-    commands.addUnavailable(cmd::kUsersManual);
-    commands.addUnavailableRange(cmd::kHelpTopicFirst, cmd::kHelpTopicLast);
+    help_->registerCommands(commands);
+}
+
+bool OVApp::openHelpTopic(const QString& topic) {
+    return help_->openTopic(topic);
 }
 
 } // namespace ov

@@ -16,9 +16,12 @@ class QWidget;
 namespace ov {
 
 class CommandTable;
+class HelpCommands;
 class IpcService;
 class OVDoc;
 class OVFrame;
+class Speech;
+class SpeechCommands;
 
 // The executable's folder: its path cut at the last separator ("/" or "\"), without
 // trailing separators and surrounding blanks; "." for a bare file name.
@@ -60,6 +63,12 @@ public:
     // Shell "open" of a web address or document.
     bool openAddress(const QString& address) const;
 
+    // Shows a help topic ("::/ovhelp/...") in the help window; false when it could not.
+    bool openHelpTopic(const QString& topic);
+    HelpCommands& help() { return *help_; }
+    // Null when speech could not be set up.
+    Speech* speech() const { return speech_.get(); }
+
     QString aboutText() const;
     void showAbout() const;
 
@@ -74,9 +83,12 @@ private:
     QString productTitle_;
     QString programFolder_;
     std::unique_ptr<IpcService> ipc_;
+    std::unique_ptr<Speech> speech_;
+    std::unique_ptr<HelpCommands> help_;
     // The document outlives the frame and the view, whose cursors point into its modules.
     std::unique_ptr<OVDoc> doc_;
     std::unique_ptr<OVFrame> frame_;
+    std::unique_ptr<SpeechCommands> speechCommands_;
 };
 
 } // namespace ov

@@ -2,6 +2,7 @@
 
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/HelpCommands.h"
 #include "app/InterfaceStrings.h"
 #include "app/OVDoc.h"
 #include "app/PairMenu.h"
@@ -605,7 +606,7 @@ void OVView::popupReferences() {
         });
         if (!used) continue;
         if (!correspondence) correspondence = menu_->addMenu(strings_.loadInterfaceString(15010));
-        addItem(correspondence, strings_.localizedLanguageName(code), cmd::kHelpTopicFirst + code);
+        addItem(correspondence, strings_.localizedLanguageName(code), correspondenceCommand(code));
     }
     QMenu* references = nullptr;
     unsigned added = 0;

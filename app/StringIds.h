@@ -17,6 +17,8 @@ constexpr int kProductsAddress = 10058;
 constexpr int kExamplesSearchAddress = 10059;
 constexpr int kSettingsSection = 10101;
 constexpr int kManualTopic = 16000;
+constexpr int kNorwegianModelsTopic = 16021;
+constexpr int kLatinModelsTopic = 16022;
 
 // Interface strings: the English text's id; the other languages follow it.
 constexpr int kFirstInterfaceId = 11000;
@@ -81,5 +83,13 @@ constexpr int kMenuAbout = 18260;
 constexpr int kAlreadyRunning = 18300;
 constexpr int kInvalidExpression = 18310;
 constexpr int kSearchStopped = 18320;
+
+// The help window.
+constexpr int kHelpBack = 18500;
+constexpr int kHelpForward = 18510;
+constexpr int kHelpContents = 18520;
+constexpr int kHelpTitle = 18530;
+constexpr int kUnreadableHelpFile = 18540;
+constexpr int kMissingHelpPage = 18550;
 
 } // namespace ov::str
