@@ -108,7 +108,7 @@ std::vector<Candidate> ItalianPlugin::Candidates(const Paradigm& verb) const {
         std::size_t order;
         Candidate candidate;
     };
-    std::vector<Ranked> reproducing;
+    std::vector<Ranked> fitting;
     std::vector<Candidate> others;
 
     const std::span<const ModelRow<3>> models = italian::Models();
@@ -153,15 +153,15 @@ std::vector<Candidate> ItalianPlugin::Candidates(const Paradigm& verb) const {
         if (!overridable) continue;
         const std::string_view ending = models[order].ending.View();
         const std::size_t suffix = key.ends_with(ending) ? ending.size() : 0;
-        reproducing.push_back({overrides, fewer, suffix, order, {record.Bytes(), label + fields}});
+        fitting.push_back({overrides, fewer, suffix, order, {record.Bytes(), label + fields}});
     }
 
-    std::stable_sort(reproducing.begin(), reproducing.end(), [](const Ranked& a, const Ranked& b) {
+    std::stable_sort(fitting.begin(), fitting.end(), [](const Ranked& a, const Ranked& b) {
         return std::tie(a.overrides, a.fewer, b.suffix, a.order) <
                std::tie(b.overrides, b.fewer, a.suffix, b.order);
     });
     std::vector<Candidate> candidates;
-    for (Ranked& r : reproducing)
+    for (Ranked& r : fitting)
         candidates.push_back(std::move(r.candidate));
     // The plain models come after, for the report's closest model of a verb that none
     // reproduces.
