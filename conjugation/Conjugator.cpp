@@ -230,21 +230,28 @@ void Conjugator::DeleteChars(TextBuffer& text, std::size_t at, std::size_t n) co
 }
 
 int Conjugator::FindEntry(std::string_view verb) const {
-    const std::span<const unsigned char> image = Image();
+    // The bounds of ReadString, read in place: the search is the longest part of a request.
+    const unsigned char* image = image_.get();
     const int size = size_;
-    VerbText key;
     int pos = 0;
     while (pos < size - 2) {
-        int next = ReadString(image, pos, &key, kVerbSize);
-        if (next < 0) return -1;
+        const int keyLength = image[pos];
+        if (keyLength >= 128 || pos + 1 + keyLength > size) return -1;
+        const int next = pos + 1 + keyLength;
         // A value that cannot be read ends the usable data; a key that ends the file
         // has an empty value.
         int after = next;
         if (next < size) {
-            after = ReadString(image, next, nullptr, 0);
-            if (after < 0) return -1;
+            const int valueLength = image[next];
+            if (valueLength >= 128 || next + 1 + valueLength > size) return -1;
+            after = next + 1 + valueLength;
         }
-        if (!key.Empty() && CompareKeys(verb, key.View()) == 0) return pos;
+        // A key of 100 bytes or more reads as empty; an empty key never matches.
+        if (keyLength < static_cast<int>(kVerbSize)) {
+            const std::string_view key = UpToZero({reinterpret_cast<const char*>(image + pos + 1),
+                                                   static_cast<std::size_t>(keyLength)});
+            if (!key.empty() && CompareKeys(verb, key) == 0) return pos;
+        }
         pos = after;
     }
     return -1;

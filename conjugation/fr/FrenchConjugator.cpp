@@ -195,7 +195,8 @@ void FrenchConjugator::ApplyVariant(int variant, int tense, int person, std::str
         if (MuteForm(tense, person) || FutureOrConditional(tense)) {
             for (std::size_t i = stem.Size(); i-- > 0;) {
                 if (IsVowel(stem.At(i))) continue;
-                stem.Insert(i + 1, std::string_view(&stem.View()[i], 1));
+                const char consonant = static_cast<char>(stem.At(i));
+                stem.Insert(i + 1, std::string_view(&consonant, 1));
                 break;
             }
         }
