@@ -2,6 +2,7 @@
 
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/FormatUpdateDialog.h"
 #include "app/HelpCommands.h"
 #include "app/Icons.h"
 #include "app/OVDoc.h"
@@ -113,6 +114,9 @@ bool OVApp::start() {
 
     doc_ = std::make_unique<OVDoc>(strings_);
     doc_->setMessageSink([this](const QString& text) { messageBox(text); });
+    doc_->setFormatUpdater([this](const QString& moduleFolder) {
+        updateModuleFormats(moduleFolder, strings_, [this](const QString& text) { messageBox(text); });
+    });
     doc_->open(programFolder_);
 
     frame_ = std::make_unique<OVFrame>(strings_, *settings_);
