@@ -890,15 +890,15 @@ const EndingTable<kEndingRows + 1>& Endings() {
 }
 
 std::string_view EnglishTenseLabel(int tense) {
-    return tense >= 1 && tense <= 12 ? kTenseLabels[tense - 1].english.View() : std::string_view();
+    return tense >= 1 && tense <= 12 ? kTenseLabels[tense - 1].english.View() : "";
 }
 
 std::string_view ItalianTenseLabel(int tense) {
-    return tense >= 1 && tense <= 12 ? kTenseLabels[tense - 1].italian.View() : std::string_view();
+    return tense >= 1 && tense <= 12 ? kTenseLabels[tense - 1].italian.View() : "";
 }
 
 std::string_view PersonPronoun(int person, bool imperative) {
-    if (person < 1 || person > 6) return {};
+    if (person < 1 || person > 6) return "";
     return (imperative ? kImperativePronouns : kPronouns)[person - 1].View();
 }
 

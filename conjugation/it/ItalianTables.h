@@ -21,11 +21,11 @@ std::span<const ModelRow<3>> Models();
 // The ending rows and their terminating row of zeros.
 const EndingTable<kEndingRows + 1>& Endings();
 
-// The label of a tense 1-12 in English or Italian (internal set); empty otherwise.
+// The label of a tense 1-12 in English or Italian (internal set); "" otherwise.
 std::string_view EnglishTenseLabel(int tense);
 std::string_view ItalianTenseLabel(int tense);
 
-// The pronoun of person 1-6 (internal set); empty otherwise.
+// The pronoun of person 1-6 (internal set); "" otherwise.
 std::string_view PersonPronoun(int person, bool imperative);
 
 } // namespace ov::italian
