@@ -3,6 +3,7 @@
 #include "tools/conjugation/es/SpanishPlugin.h"
 #include "tools/conjugation/fr/FrenchPlugin.h"
 #include "tools/conjugation/fr/FrenchSource.h"
+#include "tools/conjugation/it/ItalianPlugin.h"
 
 namespace ov::conjgen {
 
@@ -10,11 +11,14 @@ const LanguagePlugin* FindPlugin(LanguageCode language) {
     // One case per language.
     static const FrenchPlugin french;
     static const SpanishPlugin spanish;
+    static const ItalianPlugin italian;
     switch (language) {
     case kFrench:
         return &french;
     case kSpanish:
         return &spanish;
+    case kItalian:
+        return &italian;
     default:
         return nullptr;
     }
