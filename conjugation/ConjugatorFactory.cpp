@@ -1,5 +1,6 @@
 #include "conjugation/ConjugatorFactory.h"
 
+#include "conjugation/de/GermanConjugator.h"
 #include "conjugation/fr/FrenchConjugator.h"
 
 namespace ov {
@@ -9,6 +10,8 @@ std::unique_ptr<Conjugator> CreateConjugator(LanguageCode language) {
     switch (language) {
     case kFrench:
         return std::make_unique<FrenchConjugator>();
+    case kGerman:
+        return std::make_unique<GermanConjugator>();
     default:
         return nullptr;
     }

@@ -52,6 +52,15 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# node and npm for the Spanish conjugation source (tools/conjugation/es). Some nodejs
+# packages bring npm, Debian's has it apart: look for the programs, not the packages.
+ensure_node() {
+  if command -v node >/dev/null && command -v npm >/dev/null; then
+    return
+  fi
+  ensure_packages nodejs npm
+}
+
 # configure_build DIR [cmake options...]
 configure_build() {
   local dir="$1"; shift

@@ -1,5 +1,6 @@
 #include "tools/conjugation/Plugins.h"
 
+#include "tools/conjugation/de/GermanPlugin.h"
 #include "tools/conjugation/fr/FrenchPlugin.h"
 #include "tools/conjugation/fr/FrenchSource.h"
 
@@ -8,9 +9,12 @@ namespace ov::conjgen {
 const LanguagePlugin* FindPlugin(LanguageCode language) {
     // One case per language.
     static const FrenchPlugin french;
+    static const GermanPlugin german;
     switch (language) {
     case kFrench:
         return &french;
+    case kGerman:
+        return &german;
     default:
         return nullptr;
     }
