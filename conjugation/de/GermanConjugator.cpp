@@ -15,11 +15,11 @@ constexpr unsigned char kParticipleTag = 206;
 constexpr unsigned char kSubjunctiveTag = 207;
 
 // Internal (Mac OS Roman) bytes.
-constexpr unsigned char kBullet = 0xA5;    // •
-constexpr unsigned char kOrdinal = 0xBC;   // º
-constexpr unsigned char kSharpS = 0xA7;    // ß
-constexpr unsigned char kAUmlaut = 0x8A;   // ä
-constexpr unsigned char kUUmlaut = 0x9F;   // ü
+constexpr unsigned char kBullet = 0xA5;  // •
+constexpr unsigned char kOrdinal = 0xBC; // º
+constexpr unsigned char kSharpS = 0xA7;  // ß
+constexpr unsigned char kAUmlaut = 0x8A; // ä
+constexpr unsigned char kUUmlaut = 0x9F; // ü
 
 using Label = TableText<32>;
 
@@ -203,8 +203,8 @@ int GermanConjugator::CompareKeys(std::string_view a, std::string_view b) const 
 }
 
 void GermanConjugator::FindModel(int model, TextBuffer& present, TextBuffer& preterite,
-                                 TextBuffer& subjunctiveI, TextBuffer& subjunctiveII,
-                                 int& code1, int& code2, int& code3, int& code4) const {
+                                 TextBuffer& subjunctiveI, TextBuffer& subjunctiveII, int& code1,
+                                 int& code2, int& code3, int& code4) const {
     present.Clear();
     preterite.Clear();
     subjunctiveI.Clear();
@@ -233,8 +233,8 @@ int GermanConjugator::GermanForm(int tense, int person, TextBuffer& out) const {
 
     VerbText present, preterite, subjunctiveI, subjunctiveII;
     int codes[4] = {};
-    FindModel(model, present, preterite, subjunctiveI, subjunctiveII, codes[0], codes[1],
-              codes[2], codes[3]);
+    FindModel(model, present, preterite, subjunctiveI, subjunctiveII, codes[0], codes[1], codes[2],
+              codes[3]);
 
     // The stem rule of the tense: a whole stem from the record or a "-N" rule.
     RecordText rule(present.View());
@@ -347,8 +347,7 @@ void GermanConjugator::ApplyRuleCode(int code, int tense, int person, TextBuffer
     case 5: // fahr → fähr
         if (singularPresent && !stem.Empty()) {
             const std::size_t at = lastVowel();
-            if (at != std::string_view::npos)
-                stem.Set(at, static_cast<char>(Umlaut(stem.At(at))));
+            if (at != std::string_view::npos) stem.Set(at, static_cast<char>(Umlaut(stem.At(at))));
         }
         break;
     case 6: // lauf → läuf

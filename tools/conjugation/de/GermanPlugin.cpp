@@ -19,9 +19,8 @@ constexpr unsigned char kParticipleTag = 206;
 constexpr unsigned char kSubjunctiveTag = 207;
 
 // Regular weak verbs first, the strong ones by their present, the whole verbs last.
-constexpr int kPreference[] = {42, 3,  4,  45, 43, 1,  5,  41, 6,  7,  10, 11,
-                               2,  52, 47, 8,  9,  48, 49, 53, 54, 55, 46, 14,
-                               15, 16, 27, 28, 29, 30, 31, 32, 33, 50};
+constexpr int kPreference[] = {42, 3,  4,  45, 43, 1,  5,  41, 6,  7,  10, 11, 2,  52, 47, 8,  9,
+                               48, 49, 53, 54, 55, 46, 14, 15, 16, 27, 28, 29, 30, 31, 32, 33, 50};
 static_assert(std::size(kPreference) == german::kModelRows);
 
 // Verbs whose source forms are wrong German: the closest record is written when the
@@ -33,7 +32,9 @@ struct Correction {
 };
 constexpr Correction kCorrections[] = {
     {"dürfen", {{{4, 6}, {4, 7}, {0, 0}}}, "subjunctive I sie dürfet for sie dürfen"},
-    {"verzeihen", {{{3, 2}, {3, 5}, {0, 0}}}, "du verzeihtest, ihr verzeihtet for verziehst, verzieht"},
+    {"verzeihen",
+     {{{3, 2}, {3, 5}, {0, 0}}},
+     "du verzeihtest, ihr verzeihtet for verziehst, verzieht"},
     {"speien", {{{2, 3}, {0, 0}, {0, 0}}}, "er speist for er speit"},
     {"an•speien", {{{2, 3}, {0, 0}, {0, 0}}}, "er speist an for er speit an"},
     {"aus•speien", {{{2, 3}, {0, 0}, {0, 0}}}, "er speist aus for er speit aus"},
@@ -49,13 +50,13 @@ struct Variant {
     std::array<std::string_view, 4> stemEnds; // the stem's last letter; none: any
 };
 constexpr Variant kVariants[] = {
-    {3, 2, "st", "est", {"t", "d"}},             // du fandst, du fandest
-    {3, 2, "est", "t", {"s", "ß", "x", "z"}},    // du lasest, du last
-    {3, 2, "est", "st", {"s", "ß", "x", "z"}},   // du schmolzest, du schmolzst
-    {5, 2, "est", "st", {}},                     // du kämest, du kämst
-    {5, 5, "et", "t", {}},                       // ihr kämet, ihr kämt
-    {4, 2, "elst", "lest", {}},                  // du bügelst, du büglest
-    {4, 5, "elt", "let", {}},                    // ihr bügelt, ihr büglet
+    {3, 2, "st", "est", {"t", "d"}},           // du fandst, du fandest
+    {3, 2, "est", "t", {"s", "ß", "x", "z"}},  // du lasest, du last
+    {3, 2, "est", "st", {"s", "ß", "x", "z"}}, // du schmolzest, du schmolzst
+    {5, 2, "est", "st", {}},                   // du kämest, du kämst
+    {5, 5, "et", "t", {}},                     // ihr kämet, ihr kämt
+    {4, 2, "elst", "lest", {}},                // du bügelst, du büglest
+    {4, 5, "elt", "let", {}},                  // ihr bügelt, ihr büglet
 };
 
 bool EndsWith(std::string_view text, std::string_view end) {
@@ -125,7 +126,8 @@ std::string Finite(std::string form, const Structure& s) {
     for (const std::string* particle : {&s.trailing, &s.prefix}) {
         if (particle->empty()) continue;
         const std::string tail = " " + *particle;
-        if (form.size() > tail.size() && form.compare(form.size() - tail.size(), tail.size(), tail) == 0)
+        if (form.size() > tail.size() &&
+            form.compare(form.size() - tail.size(), tail.size(), tail) == 0)
             form.resize(form.size() - tail.size());
     }
     return form;
@@ -135,8 +137,8 @@ std::string Finite(std::string form, const Structure& s) {
 // without its last letters gives it and that is shorter, the whole stem otherwise; empty
 // when the form does not end with the ending.
 std::string StemField(const std::string& form, std::string_view ending, const std::string& base) {
-    if (form.size() < ending.size() || form.compare(form.size() - ending.size(), ending.size(),
-                                                    ending.data(), ending.size()) != 0)
+    if (form.size() < ending.size() ||
+        form.compare(form.size() - ending.size(), ending.size(), ending.data(), ending.size()) != 0)
         return {};
     const std::string stem = form.substr(0, form.size() - ending.size());
     if (stem.empty() || stem[0] == '-' || stem[0] == '0' || stem[0] == '4') return {};
@@ -237,8 +239,9 @@ bool GermanPlugin::AcceptableForm(const Candidate&, const ParadigmCell& source,
     return false;
 }
 
-std::optional<Candidate> GermanPlugin::Unreproduced(const Paradigm& verb, const Candidate& closest,
-                                                    const std::vector<CellDifference>& differences) const {
+std::optional<Candidate>
+GermanPlugin::Unreproduced(const Paradigm& verb, const Candidate& closest,
+                           const std::vector<CellDifference>& differences) const {
     for (const Correction& c : kCorrections) {
         if (c.infinitive != verb.infinitive) continue;
         for (const CellDifference& d : differences)
