@@ -1,6 +1,7 @@
 #include "conjugation/ConjugatorFactory.h"
 
 #include "conjugation/de/GermanConjugator.h"
+#include "conjugation/es/SpanishConjugator.h"
 #include "conjugation/fr/FrenchConjugator.h"
 
 namespace ov {
@@ -12,6 +13,8 @@ std::unique_ptr<Conjugator> CreateConjugator(LanguageCode language) {
         return std::make_unique<FrenchConjugator>();
     case kGerman:
         return std::make_unique<GermanConjugator>();
+    case kSpanish:
+        return std::make_unique<SpanishConjugator>();
     default:
         return nullptr;
     }

@@ -47,6 +47,8 @@ endfunction()
 
 # --- One line per language ---------------------------------------------------------------
 orvanda_verbiste_conjugator(french fr fr)
+include(${PROJECT_SOURCE_DIR}/tools/conjugation/es/SpanishSource.cmake)
+orvanda_spanish_conjugator(spanish)
 include(${PROJECT_SOURCE_DIR}/tools/conjugation/de/GermanSource.cmake)
 orvanda_german_conjugator(german)
 

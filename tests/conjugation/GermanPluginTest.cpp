@@ -3,6 +3,8 @@
 // and the corrections of the source.
 
 #include "tools/conjugation/de/GermanPlugin.h"
+#include "../cli/RunCli.h"
+#include "../engine/Fixture.h"
 #include "conjugation/DataFile.h"
 #include "conjugation/MacRoman.h"
 #include "conjugation/de/GermanConjugator.h"
@@ -219,6 +221,46 @@ TEST(GermanPlugin, LeavesOutWhatNoModelReproduces) {
     EXPECT_EQ(report.written, 0u);
     ASSERT_EQ(report.unreproduced.size(), 1u);
     EXPECT_FALSE(report.unreproduced[0].differences.empty());
+}
+
+TEST(GermanConjugateCommand, PrintsEveryTenseOfTheGeneratedFile) {
+    test::TempDir dir;
+    DataFileWriter file;
+    Generate(GermanPlugin(), Paradigms({kAnfangen}), file);
+    ASSERT_TRUE(file.Save(dir.File("german.ovt")));
+
+    test::Result r =
+        test::RunCli({"conjugate", "--dir", dir.Path(), "--lang", "de", "--all", "anfangen"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::string expected;
+    const char* persons[] = {"ich", "du", "er, sie, es", "wir", "ihr", "Sie", "sie"};
+    const std::pair<const char*, const char*> tenses[] = {
+        {"Indikativ Präsens", kAnfangen.tenses[0]},
+        {"Präteritum", kAnfangen.tenses[1]},
+        {"Konjunktiv Präsens", kAnfangen.tenses[2]},
+        {"Konjunktiv Präteritum (II)", kAnfangen.tenses[3]},
+        {"Futur (I)", "werde anfangen, wirst anfangen, wird anfangen, werden anfangen, "
+                      "werdet anfangen, werden anfangen, werden anfangen"},
+        {"Konditional Präsens",
+         "würde anfangen, würdest anfangen, würde anfangen, "
+         "würden anfangen, würdet anfangen, würden anfangen, würden anfangen"},
+    };
+    for (const auto& [label, forms] : tenses) {
+        expected += std::string(label) + "\n";
+        std::string_view rest = forms;
+        for (const char* person : persons) {
+            const std::size_t comma = rest.find(", ");
+            expected += std::string(person) + "\t" + std::string(rest.substr(0, comma)) + "\n";
+            rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 2);
+        }
+        expected += "\n";
+    }
+    expected += "Partizip Präsens\n\tanfangend\nPartizip Perfekt\n\tangefangen\n";
+    EXPECT_EQ(r.out, expected);
+
+    r = test::RunCli({"conjugate", "--dir", dir.Path(), "--lang", "de", "anfang"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("no German verb"), std::string::npos) << r.err;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tools/conjugation/Plugins.h"
 
 #include "tools/conjugation/de/GermanPlugin.h"
+#include "tools/conjugation/es/SpanishPlugin.h"
 #include "tools/conjugation/fr/FrenchPlugin.h"
 #include "tools/conjugation/fr/FrenchSource.h"
 
@@ -9,10 +10,13 @@ namespace ov::conjgen {
 const LanguagePlugin* FindPlugin(LanguageCode language) {
     // One case per language.
     static const FrenchPlugin french;
+    static const SpanishPlugin spanish;
     static const GermanPlugin german;
     switch (language) {
     case kFrench:
         return &french;
+    case kSpanish:
+        return &spanish;
     case kGerman:
         return &german;
     default:
