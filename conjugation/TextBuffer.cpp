@@ -19,7 +19,8 @@ void TextBuffer::Append(std::string_view text) {
     std::size_t n = std::min(text.size(), Capacity() - size_);
     // A zero byte ends a zero-terminated text: what follows it is not part of it.
     n = std::min(n, std::string_view(text.data(), n).find('\0'));
-    std::memmove(data_ + size_, text.data(), n);
+    // An empty view may hold no pointer at all, which memmove must not be given.
+    if (n > 0) std::memmove(data_ + size_, text.data(), n);
     size_ += n;
     data_[size_] = '\0';
 }
@@ -52,7 +53,8 @@ void TextBuffer::Insert(std::size_t at, std::string_view text) {
     if (at > size_) return;
     text = text.substr(0, text.find('\0'));
     OpenGap(at, text.size());
-    std::memcpy(data_ + at, text.data(), std::min(text.size(), size_ - at));
+    if (const std::size_t n = std::min(text.size(), size_ - at); n > 0)
+        std::memcpy(data_ + at, text.data(), n);
 }
 
 void TextBuffer::Erase(std::size_t at, std::size_t n) {

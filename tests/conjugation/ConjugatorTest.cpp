@@ -105,6 +105,10 @@ TEST(ConjugatorHelpers, TextEditsStayInsideTheirBuffers) {
     EXPECT_EQ(t.View(), "abc");
     c.CopyChars(t, "ab", 10);
     EXPECT_EQ(t.View(), "ab");
+    // An empty view without a pointer (a default std::string_view) adds nothing.
+    t.Append(std::string_view{});
+    t.Insert(1, std::string_view{});
+    EXPECT_EQ(t.View(), "ab");
     FixedText<4> small;
     small.Assign("overflow");
     EXPECT_EQ(small.View(), "ove");
