@@ -1,5 +1,6 @@
 #include "conjugation/ConjugatorFactory.h"
 
+#include "conjugation/de/GermanConjugator.h"
 #include "conjugation/es/SpanishConjugator.h"
 #include "conjugation/fr/FrenchConjugator.h"
 #include "conjugation/it/ItalianConjugator.h"
@@ -11,6 +12,8 @@ std::unique_ptr<Conjugator> CreateConjugator(LanguageCode language) {
     switch (language) {
     case kFrench:
         return std::make_unique<FrenchConjugator>();
+    case kGerman:
+        return std::make_unique<GermanConjugator>();
     case kSpanish:
         return std::make_unique<SpanishConjugator>();
     case kItalian:

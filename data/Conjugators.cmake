@@ -49,6 +49,8 @@ endfunction()
 orvanda_verbiste_conjugator(french fr fr)
 include(${PROJECT_SOURCE_DIR}/tools/conjugation/es/SpanishSource.cmake)
 orvanda_spanish_conjugator(spanish)
+include(${PROJECT_SOURCE_DIR}/tools/conjugation/de/GermanSource.cmake)
+orvanda_german_conjugator(german)
 
 # Italian: verbiste with our corrections of its plain errors.
 if(EXISTS ${ORVANDA_VERBISTE_DIR}/verbs-it.xml AND EXISTS ${ORVANDA_VERBISTE_DIR}/conjugation-it.xml)

@@ -92,6 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       "essere",
                                       "an\xA5"
                                       "fangen",
+                                      "anfangen",
+                                      "\x9F"
+                                      "bersetzen",
+                                      "+",
                                       "be",
                                       "x"};
     for (std::string& key : FirstKeys(data, size))

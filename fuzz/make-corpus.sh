@@ -45,6 +45,13 @@ if [ -x "$conjgen" ] && [ -f "$paradigms" ]; then
     for name in irregular first; do
         "$conjgen" generate --lang fr "$work/$name.tsv" "$conjugation/seed-$name.ovt" "$work/$name.txt" >/dev/null
     done
+    # German: separable (•) and inseparable (+) keys, a trailing word, the whole verbs.
+    german=$here/../build/data/conjugators/german.tsv
+    if [ -f "$german" ]; then
+        grep -E '^(an•fangen|über\+setzen|Rad fahren|sein|haben|werden|können|müssen|wissen|bitten|fahren|laufen|erlöschen|essen)	' \
+            "$german" >"$work/german.tsv"
+        "$conjgen" generate --lang de "$work/german.tsv" "$conjugation/seed-german.ovt" "$work/german.txt" >/dev/null
+    fi
     ls -l "$conjugation"/seed-*.ovt
 else
     echo "make-corpus: no conjugation seeds ($conjgen or $paradigms missing: build the target conjugators)" >&2

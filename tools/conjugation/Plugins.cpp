@@ -1,5 +1,6 @@
 #include "tools/conjugation/Plugins.h"
 
+#include "tools/conjugation/de/GermanPlugin.h"
 #include "tools/conjugation/es/SpanishPlugin.h"
 #include "tools/conjugation/fr/FrenchPlugin.h"
 #include "tools/conjugation/fr/FrenchSource.h"
@@ -12,6 +13,7 @@ const LanguagePlugin* FindPlugin(LanguageCode language) {
     static const FrenchPlugin french;
     static const SpanishPlugin spanish;
     static const ItalianPlugin italian;
+    static const GermanPlugin german;
     switch (language) {
     case kFrench:
         return &french;
@@ -19,6 +21,8 @@ const LanguagePlugin* FindPlugin(LanguageCode language) {
         return &spanish;
     case kItalian:
         return &italian;
+    case kGerman:
+        return &german;
     default:
         return nullptr;
     }
