@@ -1,5 +1,6 @@
 #include "conjugation/ConjugatorFactory.h"
 
+#include "conjugation/en/EnglishConjugator.h"
 #include "conjugation/es/SpanishConjugator.h"
 #include "conjugation/fr/FrenchConjugator.h"
 
@@ -8,6 +9,8 @@ namespace ov {
 std::unique_ptr<Conjugator> CreateConjugator(LanguageCode language) {
     // One case per language class.
     switch (language) {
+    case kEnglish:
+        return std::make_unique<EnglishConjugator>();
     case kFrench:
         return std::make_unique<FrenchConjugator>();
     case kSpanish:

@@ -49,6 +49,8 @@ endfunction()
 orvanda_verbiste_conjugator(french fr fr)
 include(${PROJECT_SOURCE_DIR}/tools/conjugation/es/SpanishSource.cmake)
 orvanda_spanish_conjugator(spanish)
+include(${PROJECT_SOURCE_DIR}/tools/conjugation/en/EnglishSource.cmake)
+orvanda_english_conjugator(english)
 
 # -------------------------------------------------------------------------------------------
 get_property(conjugator_outputs GLOBAL PROPERTY ORVANDA_CONJUGATOR_OUTPUTS)

@@ -1,5 +1,6 @@
 #include "tools/conjugation/Plugins.h"
 
+#include "tools/conjugation/en/EnglishPlugin.h"
 #include "tools/conjugation/es/SpanishPlugin.h"
 #include "tools/conjugation/fr/FrenchPlugin.h"
 #include "tools/conjugation/fr/FrenchSource.h"
@@ -10,7 +11,10 @@ const LanguagePlugin* FindPlugin(LanguageCode language) {
     // One case per language.
     static const FrenchPlugin french;
     static const SpanishPlugin spanish;
+    static const EnglishPlugin english;
     switch (language) {
+    case kEnglish:
+        return &english;
     case kFrench:
         return &french;
     case kSpanish:
