@@ -45,6 +45,13 @@ if [ -x "$conjgen" ] && [ -f "$paradigms" ]; then
     for name in irregular first; do
         "$conjgen" generate --lang fr "$work/$name.tsv" "$conjugation/seed-$name.ovt" "$work/$name.txt" >/dev/null
     done
+    # English: be and have, modal verbs, every marker and text field.
+    english=$here/../build/data/conjugators/english.tsv
+    if [ -f "$english" ]; then
+        grep -E '^(be|have|can|must|go|stop|carry|pay|panic|quiz|watch|love|die|cut)	' \
+            "$english" >"$work/english.tsv"
+        "$conjgen" generate --lang en "$work/english.tsv" "$conjugation/seed-english.ovt" "$work/english.txt" >/dev/null
+    fi
     ls -l "$conjugation"/seed-*.ovt
 else
     echo "make-corpus: no conjugation seeds ($conjgen or $paradigms missing: build the target conjugators)" >&2

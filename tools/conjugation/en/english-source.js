@@ -286,9 +286,12 @@ function moduleFiles(items) {
                 if (name.endsWith('.ovd')) files.push(path.join(item, name));
         } else {
             files.push(item);
+            // The builder splits a large database: NAME.ovd goes on in NAME-2.ovd, NAME-3.ovd...
+            const stem = item.replace(/\.ovd$/, '');
+            for (let n = 2; fs.existsSync(`${stem}-${n}.ovd`); ++n) files.push(`${stem}-${n}.ovd`);
         }
     }
-    return files;
+    return [...new Set(files)];
 }
 
 // The side (0 left, 1 right) that holds English in a module with English on one side (a
