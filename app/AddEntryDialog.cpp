@@ -201,7 +201,7 @@ void AddEntryDialog::accept() {
         return;
     }
     const std::string bytes = Utf8ToCp1252(line().toStdString());
-    done(AddEntryLine(*module_, bytes) == AddResult::Failed ? kFailed : kAdded);
+    done(AddEntryLine(*module_, bytes) ? kAdded : kFailed);
 }
 
 } // namespace ov

@@ -79,17 +79,19 @@ ImportOutcome importAdditionsFile(const QString& path, ModuleSet& set, const std
     if (file.error() != QFileDevice::NoError) return outcome;
     outcome.read = true;
     outcome.decoded = decodeImportText(bytes);
-    outcome.ok = AddEntriesFromText(outcome.decoded.text, set, folder, left, right,
-                                    &outcome.firstWord, &outcome.report);
+    const Status imported = AddEntriesFromText(outcome.decoded.text, set, folder, left, right,
+                                               &outcome.firstWord, &outcome.report);
+    outcome.ok = imported.Ok();
+    outcome.problem = imported.Message();
     return outcome;
 }
 
 QString importSummary(const InterfaceStrings& strings, const QString& path,
                       const ImportOutcome& outcome) {
     if (!outcome.read) return fill(strings.loadInterfaceString(kUnreadable), "<FILE>", path);
-    const ImportReport& r = outcome.report;
+    const AdditionsReport& r = outcome.report;
     const QString additionsFile = QString::fromStdString(r.fileName);
-    const QString problem = engineText(r.problem);
+    const QString problem = engineText(outcome.problem);
     // Nothing was added: the module could not be loaded or written.
     if (!r.saved || (!outcome.ok && r.failedLine == 0))
         return fill(fill(strings.loadInterfaceString(kNotSaved), "<FILE>", additionsFile),

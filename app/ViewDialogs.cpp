@@ -107,9 +107,10 @@ void ViewDialogs::forgetPanes() {
 // ---- additions ---------------------------------------------------------------------------
 
 LanguageModule* ViewDialogs::openAdditions(LanguageCode a, LanguageCode b) {
-    std::string fileName, problem;
-    LanguageModule* module =
-        OpenAdditionsModule(doc_.moduleSet(), a, b, additionsFolder(), fileName, &problem);
+    const std::string fileName = AdditionsFileName(a, b);
+    Result<LanguageModule*> opened = OpenAdditionsModule(doc_.moduleSet(), a, b, additionsFolder());
+    std::string problem = opened.Message();
+    LanguageModule* module = opened ? *opened : nullptr;
     // A maker's module under the additions' name would take nothing and say it did.
     if (module && !module->IsUserModule()) {
         problem = fileName + " is not a user module";
@@ -204,7 +205,7 @@ void ViewDialogs::deleteEntry() {
                                           strings_.loadInterfaceString(str::kNo));
     if (answer != MessageDialog::kFirst) return;
     MergedCursor line = pane->layout().SelectionCursor();
-    const bool deleted = line.DeleteCurrentEntry();
+    const bool deleted = line.DeleteCurrentEntry().Ok();
     forgetPanes();
     view_.mainPane()->setLanguages(view_.searchLanguage(), view_.targetLanguage());
     view_.setSearchText(headword);

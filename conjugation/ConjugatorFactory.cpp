@@ -3,6 +3,7 @@
 #include "conjugation/en/EnglishConjugator.h"
 #include "conjugation/es/SpanishConjugator.h"
 #include "conjugation/fr/FrenchConjugator.h"
+#include "conjugation/it/ItalianConjugator.h"
 
 namespace ov {
 
@@ -15,6 +16,8 @@ std::unique_ptr<Conjugator> CreateConjugator(LanguageCode language) {
         return std::make_unique<FrenchConjugator>();
     case kSpanish:
         return std::make_unique<SpanishConjugator>();
+    case kItalian:
+        return std::make_unique<ItalianConjugator>();
     default:
         return nullptr;
     }

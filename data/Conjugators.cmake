@@ -52,6 +52,24 @@ orvanda_spanish_conjugator(spanish)
 include(${PROJECT_SOURCE_DIR}/tools/conjugation/en/EnglishSource.cmake)
 orvanda_english_conjugator(english)
 
+# Italian: verbiste with our corrections of its plain errors.
+if(EXISTS ${ORVANDA_VERBISTE_DIR}/verbs-it.xml AND EXISTS ${ORVANDA_VERBISTE_DIR}/conjugation-it.xml)
+  set(italian_fixes ${PROJECT_SOURCE_DIR}/tools/conjugation/it/SourceCorrections.tsv)
+  add_custom_command(
+    OUTPUT ${ORVANDA_CONJUGATOR_WORK_DIR}/italian.tsv
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ORVANDA_CONJUGATOR_WORK_DIR}
+    COMMAND orvanda-italian-source ${ORVANDA_VERBISTE_DIR}/verbs-it.xml
+            ${ORVANDA_VERBISTE_DIR}/conjugation-it.xml ${italian_fixes}
+            ${ORVANDA_CONJUGATOR_WORK_DIR}/italian.tsv
+    DEPENDS orvanda-italian-source ${ORVANDA_VERBISTE_DIR}/verbs-it.xml
+            ${ORVANDA_VERBISTE_DIR}/conjugation-it.xml ${italian_fixes}
+    COMMENT "Reading the verbiste source of italian"
+    VERBATIM)
+  orvanda_conjugator(italian LANGUAGE 5 PARADIGMS ${ORVANDA_CONJUGATOR_WORK_DIR}/italian.tsv)
+else()
+  set_property(GLOBAL APPEND PROPERTY ORVANDA_MISSING_CONJUGATORS italian)
+endif()
+
 # -------------------------------------------------------------------------------------------
 get_property(conjugator_outputs GLOBAL PROPERTY ORVANDA_CONJUGATOR_OUTPUTS)
 get_property(missing_conjugators GLOBAL PROPERTY ORVANDA_MISSING_CONJUGATORS)

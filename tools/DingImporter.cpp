@@ -131,7 +131,7 @@ std::string JoinLines(const std::vector<std::string_view>& lines, std::size_t fr
 } // namespace
 
 std::optional<DingEntry> DingImporter::Parse(std::string_view text) {
-    ++report["entries"];
+    ++counts["entries"];
     std::vector<std::string_view> lines;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
@@ -143,20 +143,20 @@ std::optional<DingEntry> DingImporter::Parse(std::string_view text) {
     while (split < lines.size() && lines[split].substr(0, 3) != "   ")
         ++split;
     if (lines.empty() || split >= lines.size()) {
-        ++report["malformed entries skipped"];
+        ++counts["malformed entries skipped"];
         return std::nullopt;
     }
     DingEntry entry;
     std::string german = Rewrite(JoinLines(lines, 0, split), &entry.grammar);
     std::string english = Rewrite(JoinLines(lines, split, lines.size()), nullptr);
     if (german.empty() || english.empty()) {
-        ++report["malformed entries skipped"];
+        ++counts["malformed entries skipped"];
         return std::nullopt;
     }
     auto g = ToCp1252Text(german, clean_);
     auto e = ToCp1252Text(english, clean_);
     if (!g || !e || g->empty() || e->empty()) {
-        ++report["entries dropped (no Windows-1252 form)"];
+        ++counts["entries dropped (no Windows-1252 form)"];
         return std::nullopt;
     }
     entry.german = std::move(*g);
@@ -175,7 +175,7 @@ std::optional<DingEntry> DingImporter::Parse(std::string_view text) {
         }
     }
     if (entry.english.empty()) {
-        ++report["malformed entries skipped"];
+        ++counts["malformed entries skipped"];
         return std::nullopt;
     }
     return entry;
@@ -186,8 +186,8 @@ void DingImporter::Write(const DingEntry& entry, SourceWriter& writer) {
         if (writer.Write(english, NoteForText(english, ClassOf(entry.grammar), kEnglish),
                          LinkDirection::Both, entry.german,
                          NoteForText(entry.german, entry.grammar, kGerman)))
-            ++report["translations"];
-    report["characters transliterated"] = clean_.transliterated;
+            ++counts["translations"];
+    counts["characters transliterated"] = clean_.transliterated;
 }
 
 } // namespace ov

@@ -4,7 +4,7 @@
 // text of ";"-separated alternatives per entry.
 
 #include "tools/Grammar.h"
-#include "tools/ImportReport.h"
+#include "tools/ImportCounts.h"
 #include "tools/SourceWriter.h"
 #include "tools/TextCleaner.h"
 
@@ -33,7 +33,7 @@ public:
     // language.
     void Write(const DingEntry& entry, SourceWriter& writer);
 
-    ImportReport report;
+    ImportCounts counts;
 
 private:
     CleanStats clean_;

@@ -261,7 +261,7 @@ std::optional<std::string> FreedictImporter::Clean(std::string_view text, const 
     auto out = ToCp1252Text(text, clean_);
     if (!out || out->empty()) {
         if (clean_.dropped + clean_.badUtf8 != dropped)
-            ++report[std::string(what) + " dropped (no Windows-1252 form)"];
+            ++counts[std::string(what) + " dropped (no Windows-1252 form)"];
         return std::nullopt;
     }
     return out;
@@ -327,9 +327,9 @@ void FreedictImporter::Link(const std::string& head, const std::string& headNote
 }
 
 void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
-    ++report["entries"];
-    report["glosses dropped (definitions in the source language)"] += entry.glosses;
-    report["conversion debris dropped"] += entry.debris;
+    ++counts["entries"];
+    counts["glosses dropped (definitions in the source language)"] += entry.glosses;
+    counts["conversion debris dropped"] += entry.debris;
 
     struct Target {
         std::string text;
@@ -340,7 +340,7 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
     for (const FreedictHead& h : entry.heads) {
         auto head = Clean(h.text, "headwords");
         if (!head) continue;
-        Grammar hg = ParseGrammarLabels(h.grammar, &report["unknown grammar labels"]);
+        Grammar hg = ParseGrammarLabels(h.grammar, &counts["unknown grammar labels"]);
 
         // Translations first: a headword without grammar takes the part of speech that
         // all its translations agree on.
@@ -381,7 +381,7 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
         }
         if (!prons.empty()) {
             Link(*head, headNote, LinkDirection::LeftToRight, "{PRON:} " + prons, "", writer);
-            ++report["pronunciations"];
+            ++counts["pronunciations"];
         }
         std::string usage;
         for (const std::string& l : h.labels) {
@@ -393,7 +393,7 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
         if (!usage.empty()) {
             Link(*head, headNote, LinkDirection::LeftToRight, "{USAGE:} (" + usage + ")", "",
                  writer);
-            ++report["usage notes"];
+            ++counts["usage notes"];
         }
 
         // Without their glosses, two senses giving the same word would show it twice.
@@ -413,7 +413,7 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
             const std::string number = numberedSense ? std::to_string(s.number) + " " : "";
             for (Target& t : senses[k]) {
                 if (std::find(given.begin(), given.end(), t.text) != given.end()) {
-                    ++report["translations repeated in a later sense left out"];
+                    ++counts["translations repeated in a later sense left out"];
                     continue;
                 }
                 given.push_back(t.text);
@@ -431,20 +431,20 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
                     if (givenElsewhere_.count(key) == 0) {
                         Link(*head, headNote, LinkDirection::RightToLeft, prefix + t.text, note,
                              writer);
-                        ++report["numbered translations linked back plainly"];
+                        ++counts["numbered translations linked back plainly"];
                     }
                 } else if (numberedElsewhere_.count(key) > 0) {
                     Link(*head, headNote, LinkDirection::LeftToRight, prefix + t.text, note,
                          writer);
-                    ++report["links back left to the other direction's numbered senses"];
+                    ++counts["links back left to the other direction's numbered senses"];
                 } else {
                     Link(*head, headNote, LinkDirection::Both, prefix + t.text, note, writer);
                 }
-                ++report["translations"];
+                ++counts["translations"];
             }
         }
     }
-    report["characters transliterated"] = clean_.transliterated;
+    counts["characters transliterated"] = clean_.transliterated;
 }
 
 } // namespace ov

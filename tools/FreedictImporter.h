@@ -5,7 +5,7 @@
 
 #include "engine/Language.h"
 #include "tools/Grammar.h"
-#include "tools/ImportReport.h"
+#include "tools/ImportCounts.h"
 #include "tools/SourceWriter.h"
 #include "tools/TextCleaner.h"
 
@@ -67,7 +67,7 @@ public:
     // the module's order (the lower language code on the left).
     void Write(const FreedictEntry& entry, SourceWriter& writer);
 
-    ImportReport report;
+    ImportCounts counts;
 
 private:
     std::optional<std::string> Clean(std::string_view text, const char* what);

@@ -34,7 +34,7 @@ private Q_SLOTS:
             BuildReport report;
             QVERIFY(builder.Write(
                 QFile::encodeName(folder.module(QStringLiteral("f-old.ovd"))).toStdString(),
-                report));
+                report).Ok());
         }
         QFile junk(folder.module(QStringLiteral("g-junk.ovd")));
         QVERIFY(junk.open(QIODevice::WriteOnly));

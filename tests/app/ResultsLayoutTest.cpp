@@ -407,7 +407,7 @@ public:
         do {
             c.StepNextEntry();
             ++*steps_;
-        } while (!c.AtEnd() && (c.EntryText()[0] != 'b' || c.Current().cursor.WordOffset() != 0));
+        } while (!c.AtEnd() && (c.EntryText()[0] != 'b' || c.CurrentCursor().WordOffset() != 0));
     }
     void Previous(MergedCursor& c) override { c.StepPrevious(); }
     void Advance(MergedCursor& c) override { Next(c); }

@@ -55,8 +55,8 @@ TEST(DingImporter, MalformedOrUnwritableEntriesAreCountedNotWritten) {
     for (const char* bad :
          {"", "Kopf\n {m}\n", "\n\n   \n", "Kopf\n {m}\n   ; ;\n", "Alpha\n {n}\n   \xCE\xB1\n"})
         EXPECT_FALSE(importer.Parse(bad)) << bad;
-    EXPECT_EQ(importer.report.Get("malformed entries skipped"), 4u);
-    EXPECT_EQ(importer.report.Get("entries dropped (no Windows-1252 form)"), 1u);
+    EXPECT_EQ(importer.counts.Get("malformed entries skipped"), 4u);
+    EXPECT_EQ(importer.counts.Get("entries dropped (no Windows-1252 form)"), 1u);
 
     std::ostringstream out;
     SourceWriter writer(out);

@@ -117,8 +117,8 @@ TEST(FreedictImporter, LeftSideIsTheLowerLanguageCode) {
                                     "2 essence [n.] =<= essence [n.f.]",
                                     "essence [n.] =>= essence [n.f.]",
                                 }));
-    EXPECT_EQ(importer.report.Get("pronunciations dropped (no Windows-1252 form)"), 1u);
-    EXPECT_EQ(importer.report.Get("glosses dropped (definitions in the source language)"), 1u);
+    EXPECT_EQ(importer.counts.Get("pronunciations dropped (no Windows-1252 form)"), 1u);
+    EXPECT_EQ(importer.counts.Get("glosses dropped (definitions in the source language)"), 1u);
 }
 
 TEST(FreedictImporter, UsageLabelsRemarksAndDroppedHeadwords) {
@@ -137,7 +137,7 @@ TEST(FreedictImporter, UsageLabelsRemarksAndDroppedHeadwords) {
                                     "cabra [s.f.] =>= 2 Gei\xDF (ugs.) [f.]",
                                     "cabra [s.f.] =<= Gei\xDF (ugs.) [f.]",
                                 }));
-    EXPECT_EQ(importer.report.Get("headwords dropped (no Windows-1252 form)"), 1u);
+    EXPECT_EQ(importer.counts.Get("headwords dropped (no Windows-1252 form)"), 1u);
 }
 
 TEST(FreedictImporter, AWordRepeatedInALaterSenseIsShownOnce) {
@@ -321,7 +321,7 @@ TEST(FreedictImporter, WholeSampleDatabase) {
     EXPECT_TRUE(has("ship [n.] = navire [n.m.]")) << out.str();
     EXPECT_TRUE(has("about-face = volte-face")) << out.str();
     EXPECT_TRUE(has("disgiunto [adj.] = contrapal [adj.]")) << out.str();
-    EXPECT_EQ(importer.report.Get("entries"), 11u);
+    EXPECT_EQ(importer.counts.Get("entries"), 11u);
     for (const std::string& l : lines) {
         std::string rest = l;
         // The texts, not the link marker, must be free of the database's markup.

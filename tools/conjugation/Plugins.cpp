@@ -4,6 +4,7 @@
 #include "tools/conjugation/es/SpanishPlugin.h"
 #include "tools/conjugation/fr/FrenchPlugin.h"
 #include "tools/conjugation/fr/FrenchSource.h"
+#include "tools/conjugation/it/ItalianPlugin.h"
 
 namespace ov::conjgen {
 
@@ -11,6 +12,7 @@ const LanguagePlugin* FindPlugin(LanguageCode language) {
     // One case per language.
     static const FrenchPlugin french;
     static const SpanishPlugin spanish;
+    static const ItalianPlugin italian;
     static const EnglishPlugin english;
     switch (language) {
     case kEnglish:
@@ -19,6 +21,8 @@ const LanguagePlugin* FindPlugin(LanguageCode language) {
         return &french;
     case kSpanish:
         return &spanish;
+    case kItalian:
+        return &italian;
     default:
         return nullptr;
     }
