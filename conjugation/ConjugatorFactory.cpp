@@ -1,6 +1,7 @@
 #include "conjugation/ConjugatorFactory.h"
 
 #include "conjugation/de/GermanConjugator.h"
+#include "conjugation/en/EnglishConjugator.h"
 #include "conjugation/es/SpanishConjugator.h"
 #include "conjugation/fr/FrenchConjugator.h"
 #include "conjugation/it/ItalianConjugator.h"
@@ -10,6 +11,8 @@ namespace ov {
 std::unique_ptr<Conjugator> CreateConjugator(LanguageCode language) {
     // One case per language class.
     switch (language) {
+    case kEnglish:
+        return std::make_unique<EnglishConjugator>();
     case kFrench:
         return std::make_unique<FrenchConjugator>();
     case kGerman:

@@ -51,6 +51,8 @@ include(${PROJECT_SOURCE_DIR}/tools/conjugation/es/SpanishSource.cmake)
 orvanda_spanish_conjugator(spanish)
 include(${PROJECT_SOURCE_DIR}/tools/conjugation/de/GermanSource.cmake)
 orvanda_german_conjugator(german)
+include(${PROJECT_SOURCE_DIR}/tools/conjugation/en/EnglishSource.cmake)
+orvanda_english_conjugator(english)
 
 # Italian: verbiste with our corrections of its plain errors.
 if(EXISTS ${ORVANDA_VERBISTE_DIR}/verbs-it.xml AND EXISTS ${ORVANDA_VERBISTE_DIR}/conjugation-it.xml)

@@ -97,6 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       "bersetzen",
                                       "+",
                                       "be",
+                                      "have",
+                                      "can",
                                       "x"};
     for (std::string& key : FirstKeys(data, size))
         verbs.push_back(std::move(key));

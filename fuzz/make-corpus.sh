@@ -52,6 +52,13 @@ if [ -x "$conjgen" ] && [ -f "$paradigms" ]; then
             "$german" >"$work/german.tsv"
         "$conjgen" generate --lang de "$work/german.tsv" "$conjugation/seed-german.ovt" "$work/german.txt" >/dev/null
     fi
+    # English: be and have, modal verbs, every marker and text field.
+    english=$here/../build/data/conjugators/english.tsv
+    if [ -f "$english" ]; then
+        grep -E '^(be|have|can|must|go|stop|carry|pay|panic|quiz|watch|love|die|cut)	' \
+            "$english" >"$work/english.tsv"
+        "$conjgen" generate --lang en "$work/english.tsv" "$conjugation/seed-english.ovt" "$work/english.txt" >/dev/null
+    fi
     ls -l "$conjugation"/seed-*.ovt
 else
     echo "make-corpus: no conjugation seeds ($conjgen or $paradigms missing: build the target conjugators)" >&2

@@ -1,6 +1,7 @@
 #include "tools/conjugation/Plugins.h"
 
 #include "tools/conjugation/de/GermanPlugin.h"
+#include "tools/conjugation/en/EnglishPlugin.h"
 #include "tools/conjugation/es/SpanishPlugin.h"
 #include "tools/conjugation/fr/FrenchPlugin.h"
 #include "tools/conjugation/fr/FrenchSource.h"
@@ -14,7 +15,10 @@ const LanguagePlugin* FindPlugin(LanguageCode language) {
     static const SpanishPlugin spanish;
     static const ItalianPlugin italian;
     static const GermanPlugin german;
+    static const EnglishPlugin english;
     switch (language) {
+    case kEnglish:
+        return &english;
     case kFrench:
         return &french;
     case kSpanish:
