@@ -185,8 +185,14 @@ int RunDing(const Options& o) {
     SourceWriter writer(out.stream());
     DingImporter importer;
     importer.report["malformed index lines skipped"] += source.malformed();
+    std::vector<DingEntry> entries;
     for (std::string_view text : source.Entries())
-        if (auto e = importer.Parse(text)) importer.Write(*e, writer);
+        if (auto e = importer.Parse(text)) {
+            importer.Learn(*e);
+            entries.push_back(std::move(*e));
+        }
+    for (const DingEntry& e : entries)
+        importer.Write(e, writer);
     if (!out.Commit()) {
         std::cerr << "orvanda-import: cannot write " << o.positional[1] << "\n";
         return 1;
