@@ -2,6 +2,7 @@
 
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/FormatUpdateDialog.h"
 #include "app/HelpCommands.h"
 #include "app/Icons.h"
 #include "app/OVDoc.h"
@@ -77,6 +78,8 @@ OVApp::~OVApp() = default;
 int OVApp::run(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvanda"));
+    // Desktops match the window to its entry (and icon) by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvanda.Standard"));
     OVApp app;
 
     // Two instances would overwrite each other's settings, history and additions.
@@ -113,6 +116,9 @@ bool OVApp::start() {
 
     doc_ = std::make_unique<OVDoc>(strings_);
     doc_->setMessageSink([this](const QString& text) { messageBox(text); });
+    doc_->setFormatUpdater([this](const QString& moduleFolder) {
+        updateModuleFormats(moduleFolder, strings_, [this](const QString& text) { messageBox(text); });
+    });
     doc_->open(programFolder_);
 
     frame_ = std::make_unique<OVFrame>(strings_, *settings_);

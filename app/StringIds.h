@@ -83,6 +83,7 @@ constexpr int kMenuAbout = 18260;
 constexpr int kAlreadyRunning = 18300;
 constexpr int kInvalidExpression = 18310;
 constexpr int kSearchStopped = 18320;
+constexpr int kOk = 18730;
 
 // The help window.
 constexpr int kHelpBack = 18500;
