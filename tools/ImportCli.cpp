@@ -15,6 +15,7 @@
 #include <iomanip>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 namespace ov::tools {
 
@@ -169,8 +170,15 @@ int Ding(const std::vector<std::string>& argv, Io io) {
     if (!run.Open((*rest)[1])) return kFailure;
     DingImporter importer;
     importer.counts["malformed index lines skipped"] += source.Malformed();
+    // Every entry is learnt before any is written: parts of speech are lent across entries.
+    std::vector<DingEntry> entries;
     for (std::string_view text : source.Entries())
-        if (std::optional<DingEntry> e = importer.Parse(text)) importer.Write(*e, run.Writer());
+        if (std::optional<DingEntry> e = importer.Parse(text)) {
+            importer.Learn(*e);
+            entries.push_back(std::move(*e));
+        }
+    for (const DingEntry& e : entries)
+        importer.Write(e, run.Writer());
     return run.Finish((*rest)[0], importer.counts);
 }
 
