@@ -442,6 +442,77 @@ TEST_F(Layout, TheEndOfSparseResultsIsSoughtOnce) {
     EXPECT_EQ(PageLines(layout), (std::vector<std::string>{"back\\slash"}));
 }
 
+// A French-English pair from two modules, as the real ones are: each holds its own
+// entries and both hold "lapin" and "pomme". Which module's stream leads on a line both
+// hold depends on how the cursor got there, which must not change where the selection is.
+class TwoModules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BuildModule(dir.File("English-French.ovd"), kEnglish, kFrench,
+                    {"apple [n.] = pomme [n.f.]", "rabbit [n.] = lapin [n.m.]",
+                     "soup [n.] = soupe [n.f.]", "car [n.] = voiture [n.f.]"});
+        BuildModule(dir.File("French-English.ovd"), kEnglish, kFrench,
+                    {"Laotian [n.] =<= Laotien [n.m.]", "rabbit [n.] = lapin [n.m.]",
+                     "apple [n.] = pomme [n.f.]", "cream [n.] = pommade [n.f.]",
+                     "ointment [n.] = pommade [n.f.]", "soup [n.] = soupe [n.f.]",
+                     "Zulu [n.] =<= Zulu [n.m.]"});
+        // In the order the window registers them: by file name.
+        ASSERT_TRUE(set.Add(dir.File("English-French.ovd")));
+        ASSERT_TRUE(set.Add(dir.File("French-English.ovd")));
+        set.SetActivePair(kEnglish, kFrench);
+        layout.SetContextCount(3);
+        layout.SetClientSize(406, 140);
+        layout.SetLanguages(kFrench, kEnglish);
+    }
+    std::vector<std::string> SelectedLines() {
+        std::vector<std::string> out;
+        int item = -1, line = -1;
+        for (const ResultsCell& c : layout.Cells()) {
+            if (!c.selected) continue;
+            if (c.item != item || c.line != line) out.emplace_back();
+            item = c.item;
+            line = c.line;
+            out.back() += static_cast<char>(c.ch);
+        }
+        return out;
+    }
+    TempDir dir;
+    ModuleSet set;
+    FakeCanvas canvas;
+    ResultsLayout layout{canvas, &set};
+};
+
+TEST_F(TwoModules, TheEntryFoundIsDrawnSelectedAndDownMovesToTheNextLine) {
+    struct Case {
+        const char* typed;
+        std::string found;
+        std::string next; // the line below it
+    } const cases[] = {
+        {"lap", "lapin\xA0[n.m.]", "rabbit\xA0[n.]"},
+        {"lapin", "lapin\xA0[n.m.]", "rabbit\xA0[n.]"},
+        {"pomme", "pomme\xA0[n.f.]", "apple\xA0[n.]"},
+        {"soupe", "soupe\xA0[n.f.]", "soup\xA0[n.]"},
+        {"voiture", "voiture\xA0[n.f.]", "car\xA0[n.]"},
+        {"Laotien", "Laotien\xA0[n.m.]", "Laotian\xA0[n.]"},
+    };
+    for (const Case& c : cases) {
+        layout.LookUp(c.typed);
+        EXPECT_EQ(SelectedLines(), std::vector<std::string>{c.found}) << c.typed;
+        const std::string top = PageLines(layout)[0];
+
+        const auto key = layout.HandleKey(ResultsLayout::Key::Down);
+        EXPECT_TRUE(key.selectionChanged) << c.typed;
+        EXPECT_EQ(layout.SelectedText(), c.next.substr(0, c.next.find('\xA0'))) << c.typed;
+        EXPECT_EQ(SelectedLines().size(), 1u) << c.typed;
+        // Both lines were on the page: nothing scrolls.
+        EXPECT_EQ(PageLines(layout)[0], top) << c.typed;
+
+        layout.HandleKey(ResultsLayout::Key::Up);
+        EXPECT_EQ(layout.SelectedText(), c.found.substr(0, c.found.find('\xA0'))) << c.typed;
+        EXPECT_EQ(PageLines(layout)[0], top) << c.typed;
+    }
+}
+
 // The scroll bar's bottom end asks for the proportional position total of total.
 TEST_F(Layout, SeekingToTheWholeIndexLandsAtItsEnd) {
     MergedCursor cursor = set.Begin(kEnglish);
