@@ -177,10 +177,10 @@ void OVFrame::restorePlacement() {
 }
 
 void OVFrame::restorePlacement(const QRect& desktop) {
+    setFloating(settings_.number(Setting::Topmost) != 0);
     setGeometry(placementRect(
         settings_.number(Setting::WindowLeft), settings_.number(Setting::WindowTop),
         settings_.number(Setting::WindowWidth), settings_.number(Setting::WindowHeight), desktop));
-    setFloating(settings_.number(Setting::Topmost) != 0);
     toolActions_[cmd::kHiddenButton]->setVisible(false);
     toolBar_->setVisible(settings_.number(Setting::HideToolbar) == 0);
     if (settings_.number(Setting::Maximize) != 0)
@@ -204,9 +204,13 @@ void OVFrame::savePlacement() {
 void OVFrame::setFloating(bool on) {
     floating_ = on;
     if (on != windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-        // Changing a window's flags hides it.
+        // Changing a window's flags hides it, and puts it back by its frame's corner where
+        // it was placed by its client area's: place it again as it was.
         const bool wasVisible = isVisible();
+        const bool placeAgain = !isMaximized() && !isFullScreen();
+        const QRect client = geometry();
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        if (placeAgain) setGeometry(client);
         if (wasVisible) show();
     }
     settings_.setNumber(Setting::Topmost, on ? 1 : 0);

@@ -148,6 +148,33 @@ private Q_SLOTS:
         QCOMPARE(settings_->number(Setting::Topmost), 0);
     }
 
+    // The window stays where it was, restart after restart, floating or not, and toggling
+    // Float does not move it.
+    void placementIsExactWhileFloating() {
+        settings_->setNumber(Setting::WindowLeft, 200);
+        settings_->setNumber(Setting::WindowTop, 80);
+        settings_->setNumber(Setting::WindowWidth, 400);
+        settings_->setNumber(Setting::WindowHeight, 500);
+        settings_->setNumber(Setting::Topmost, 1);
+        const QRect placed(200, 80, 400, 500);
+        for (int start = 0; start < 3; ++start) {
+            auto frame = startFrame();
+            QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+            QVERIFY(frame->isFloating());
+            QCOMPARE(frame->geometry(), placed);
+            restart(frame);
+            QCOMPARE(settings_->number(Setting::WindowLeft), 200);
+            QCOMPARE(settings_->number(Setting::WindowTop), 80);
+        }
+        auto frame = startFrame();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        for (unsigned command : {cmd::kDontFloat, cmd::kFloat, cmd::kDontFloat}) {
+            QVERIFY(frame->commands().execute(command));
+            QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+            QTRY_COMPARE(frame->geometry(), placed);
+        }
+    }
+
     void hiddenToolbarSurvivesARestart() {
         auto frame = startFrame();
         QVERIFY(action(frame.get(), cmd::kToolbar)->isChecked());
