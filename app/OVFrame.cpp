@@ -18,6 +18,8 @@
 #include <QToolBar>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace ov {
 
 namespace {
@@ -39,17 +41,27 @@ constexpr unsigned kCommandsOfLaterWindows[] = {
 
 } // namespace
 
-QRect placementRect(int left, int top, int width, int height, const QRect& desktop) {
+QRect placementRect(int left, int top, int width, int height, const QRect& desktop,
+                    const QSize& minimum) {
     const qint64 right = qint64(left) + width;
     const qint64 bottom = qint64(top) + height;
     const bool missing = left == 0 || top == 0 || width <= 0 || height <= 0;
     const bool offDesktop = left >= qint64(desktop.x()) + desktop.width() ||
                             top >= qint64(desktop.y()) + desktop.height() || right <= desktop.x() ||
                             bottom <= desktop.y();
-    if (missing || offDesktop)
-        return QRect(desktop.x() + 50, desktop.y() + 50, desktop.width() / 3,
-                     desktop.height() * 3 / 4);
-    return QRect(left, top, width, height);
+    QRect r = missing || offDesktop ? QRect(desktop.x() + 50, desktop.y() + 50,
+                                            desktop.width() / 3, desktop.height() * 3 / 4)
+                                    : QRect(left, top, width, height);
+    r.setSize(r.size().expandedTo(minimum));
+    // Larger than the desktop (another screen, another scale): as large as it, on it.
+    if (r.width() > desktop.width()) r.setRect(desktop.x(), r.y(), desktop.width(), r.height());
+    if (r.height() > desktop.height()) r.setRect(r.x(), desktop.y(), r.width(), desktop.height());
+    // A default or grown rectangle that now passes the right or bottom edge moves in.
+    if (missing || offDesktop || r.size() != QSize(width, height)) {
+        r.moveRight(std::min(r.right(), desktop.right()));
+        r.moveBottom(std::min(r.bottom(), desktop.bottom()));
+    }
+    return r;
 }
 
 OVFrame::OVFrame(InterfaceStrings& strings, Settings& settings, QWidget* parent)
@@ -173,14 +185,15 @@ QWidget* OVFrame::toolbarButton(unsigned command) const {
 
 void OVFrame::restorePlacement() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    restorePlacement(screen ? screen->geometry() : QRect(0, 0, 1024, 768));
+    restorePlacement(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
 }
 
 void OVFrame::restorePlacement(const QRect& desktop) {
     setFloating(settings_.number(Setting::Topmost) != 0);
-    setGeometry(placementRect(
-        settings_.number(Setting::WindowLeft), settings_.number(Setting::WindowTop),
-        settings_.number(Setting::WindowWidth), settings_.number(Setting::WindowHeight), desktop));
+    setGeometry(placementRect(settings_.number(Setting::WindowLeft),
+                              settings_.number(Setting::WindowTop),
+                              settings_.number(Setting::WindowWidth),
+                              settings_.number(Setting::WindowHeight), desktop, minimumSizeHint()));
     toolActions_[cmd::kHiddenButton]->setVisible(false);
     toolBar_->setVisible(settings_.number(Setting::HideToolbar) == 0);
     if (settings_.number(Setting::Maximize) != 0)

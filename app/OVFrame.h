@@ -29,8 +29,10 @@ public:
 
 // Where a window of the stored rectangle opens on a desktop: the default rectangle (50, 50,
 // a third of the desktop's width, three quarters of its height) when a value is missing
-// (0) or the rectangle lies wholly off the desktop.
-QRect placementRect(int left, int top, int width, int height, const QRect& desktop);
+// (0) or the rectangle lies wholly off the desktop. It is then grown to the minimum and
+// fitted to the desktop.
+QRect placementRect(int left, int top, int width, int height, const QRect& desktop,
+                    const QSize& minimum = {});
 
 class OVFrame : public QMainWindow {
     Q_OBJECT

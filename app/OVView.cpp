@@ -514,6 +514,8 @@ void OVView::selectTab(int tab) {
 void OVView::showTab() {
     controls_->showFor(currentTab(), reverseShown_, search_, target_);
     relayout();
+    // Texts and the reverse pane change what the smallest view must hold.
+    updateGeometry();
 }
 
 void OVView::relabel() {
@@ -524,6 +526,10 @@ void OVView::relabel() {
 
 void OVView::relayout() {
     controls_->place(this, reverseShown_);
+}
+
+QSize OVView::minimumSizeHint() const {
+    return controls_->minimumSize(reverseShown_);
 }
 
 void OVView::runPowerSearch() {
@@ -637,6 +643,7 @@ void OVView::setResultsFont(const QString& face, int tenthsOfPoint) {
         pane->setResultsFont(tenthsOfPoint, face);
     c.search->setFont(c.mainPane->resultsFont());
     relayout();
+    updateGeometry();
 }
 
 void OVView::chooseFont() {

@@ -72,6 +72,8 @@ public:
     // The results font: face and size in tenths of a point.
     void setResultsFont(const QString& face, int tenthsOfPoint);
 
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -197,6 +197,11 @@ void ResultsPane::setResultsFont(int tenthsOfPoint, const QString& face) {
     refresh();
 }
 
+int ResultsPane::heightForLines(int n) const {
+    // The text rectangle is the client area less 10 pixels of height.
+    return n * layout_->LineHeight() + 10 + 2 * frameWidth();
+}
+
 QString ResultsPane::selectedText() const {
     return FromCp1252(layout_->SelectedText());
 }

@@ -6,7 +6,6 @@
 #include "app/InterfaceStrings.h"
 #include "app/ResultsPane.h"
 #include "app/StringIds.h"
-#include "app/ViewGeometry.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -159,9 +158,8 @@ void ViewControls::showFor(int tab, bool reverseShown, LanguageCode search, Lang
     }
 }
 
-void ViewControls::place(QWidget* view, bool reverseShown) {
+ViewMetrics ViewControls::metrics(bool reverseShown) const {
     ViewMetrics m;
-    m.client = view->size();
     m.clear = clear->sizeHint();
     m.comboHeight = search->sizeHint().height();
     m.pairButton = pairButton->sizeHint();
@@ -182,6 +180,23 @@ void ViewControls::place(QWidget* view, bool reverseShown) {
     m.clear.setWidth(std::max(m.clear.width(), m.comboHeight));
     m.pairButton.setWidth(std::max(m.pairButton.width(), m.pairButton.height()));
 
+    m.comboMinWidth = search->minimumSizeHint().width();
+    if (!pairCaption->text().isEmpty()) m.pairCaptionWidth = pairCaption->sizeHint().width();
+    m.tabBarWidth = tabs->sizeHint().width();
+    // The word found with a line above and below it; a translation and its reverse.
+    m.mainPaneMinHeight = mainPane->heightForLines(4);
+    m.reversePaneMinHeight = reversePane->heightForLines(2);
+    m.powerPaneMinHeight = powerPane->heightForLines(3);
+    return m;
+}
+
+QSize ViewControls::minimumSize(bool reverseShown) const {
+    return minimumViewSize(metrics(reverseShown));
+}
+
+void ViewControls::place(QWidget* view, bool reverseShown) {
+    ViewMetrics m = metrics(reverseShown);
+    m.client = view->size();
     const ViewGeometry g = computeViewGeometry(m);
     clear->setGeometry(g.clear);
     search->setGeometry(g.combo);

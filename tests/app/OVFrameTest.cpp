@@ -69,24 +69,38 @@ private Q_SLOTS:
 
     void placementRect_data() {
         QTest::addColumn<QRect>("stored"); // left, top, width, height
+        QTest::addColumn<QSize>("minimum");
         QTest::addColumn<QRect>("placed");
         const QRect fallback(50, 50, 341, 576);
-        QTest::newRow("nothing stored") << QRect(0, 0, 0, 0) << fallback;
-        QTest::newRow("kept") << QRect(100, 80, 400, 300) << QRect(100, 80, 400, 300);
-        QTest::newRow("left 1100") << QRect(1100, 80, 400, 300) << fallback;
-        QTest::newRow("below the desktop") << QRect(100, 768, 400, 300) << fallback;
-        QTest::newRow("wholly left of it") << QRect(-500, 80, 500, 300) << fallback;
-        QTest::newRow("wholly above it") << QRect(100, -300, 400, 300) << fallback;
-        QTest::newRow("partly visible") << QRect(-100, -10, 400, 300) << QRect(-100, -10, 400, 300);
-        QTest::newRow("one value missing") << QRect(0, 80, 400, 300) << fallback;
-        QTest::newRow("negative width") << QRect(100, 80, -400, 300) << fallback;
+        const QSize none;
+        QTest::newRow("nothing stored") << QRect(0, 0, 0, 0) << none << fallback;
+        QTest::newRow("kept") << QRect(100, 80, 400, 300) << none << QRect(100, 80, 400, 300);
+        QTest::newRow("left 1100") << QRect(1100, 80, 400, 300) << none << fallback;
+        QTest::newRow("below the desktop") << QRect(100, 768, 400, 300) << none << fallback;
+        QTest::newRow("wholly left of it") << QRect(-500, 80, 500, 300) << none << fallback;
+        QTest::newRow("wholly above it") << QRect(100, -300, 400, 300) << none << fallback;
+        QTest::newRow("partly visible")
+            << QRect(-100, -10, 400, 300) << none << QRect(-100, -10, 400, 300);
+        QTest::newRow("one value missing") << QRect(0, 80, 400, 300) << none << fallback;
+        QTest::newRow("negative width") << QRect(100, 80, -400, 300) << none << fallback;
+        QTest::newRow("larger than the desktop")
+            << QRect(100, 80, 2000, 1500) << none << QRect(0, 0, 1024, 768);
+        QTest::newRow("wider than the desktop")
+            << QRect(100, 80, 1500, 300) << none << QRect(0, 80, 1024, 300);
+        QTest::newRow("default grown to the minimum")
+            << QRect(0, 0, 0, 0) << QSize(400, 600) << QRect(50, 50, 400, 600);
+        QTest::newRow("grown past the bottom moves up")
+            << QRect(100, 500, 400, 200) << QSize(400, 400) << QRect(100, 368, 400, 400);
+        QTest::newRow("minimum larger than the desktop")
+            << QRect(100, 80, 400, 300) << QSize(1200, 300) << QRect(0, 80, 1024, 300);
     }
     void placementRect() {
         QFETCH(QRect, stored);
+        QFETCH(QSize, minimum);
         QFETCH(QRect, placed);
-        QCOMPARE(
-            ov::placementRect(stored.x(), stored.y(), stored.width(), stored.height(), kDesktop),
-            placed);
+        QCOMPARE(ov::placementRect(stored.x(), stored.y(), stored.width(), stored.height(),
+                                   kDesktop, minimum),
+                 placed);
     }
 
     void firstStartOpensTheDefaultRectangleAndSavesIt() {

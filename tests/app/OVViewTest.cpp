@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -519,7 +520,9 @@ private Q_SLOTS:
         edit()->end(false);
         type(QStringLiteral("s"));
         stop();
-        QCOMPARE(settings_->text(Setting::History), QStringLiteral("0:1:2:house:1:1:2:^hus:"));
+        // The word restored was looked up before: typing on keeps it.
+        QCOMPARE(settings_->text(Setting::History),
+                 QStringLiteral("0:1:2:house:1:1:2:^hu:1:1:2:^hus:"));
     }
 
     void keysReachTheSearchBoxFromAnywhere() {
@@ -608,6 +611,44 @@ private Q_SLOTS:
             QVERIFY2(!commands().execute(id), qPrintable(QString::number(id)));
         // Its history was kept.
         QCOMPARE(settings_->text(Setting::History), QStringLiteral("0:1:2:house:"));
+    }
+
+    // The window cannot be made so small that the search box, the pair controls or the
+    // panes vanish, on either tab, in any interface language.
+    void smallestWindowKeepsEveryControlUsable() {
+        start();
+        for (LanguageCode language : {kEnglish, kFrench, kPortuguese}) {
+            frame_->setInterfaceLanguage(language);
+            for (int tab : {kSearchTab, kPowerSearchTab}) {
+                view_->selectTab(tab);
+                frame_->resize(200, 250);
+                QTRY_VERIFY(frame_->width() > 200 && frame_->height() > 250);
+                QApplication::processEvents();
+                const ViewControls& c = view_->controls();
+                const QRect inside = view_->rect();
+                QVERIFY(c.search->width() >= c.search->minimumSizeHint().width());
+                QVERIFY(c.conjugation->geometry().right() <= inside.right());
+                QVERIFY(c.lower->geometry().right() < c.conjugation->geometry().left());
+                if (tab == kSearchTab) {
+                    QVERIFY(c.mainPane->height() >= c.mainPane->heightForLines(4));
+                    QVERIFY(c.reversePane->height() >= c.reversePane->heightForLines(2));
+                    QVERIFY(inside.contains(c.reversePane->geometry()));
+                    QVERIFY(c.mainPane->geometry().bottom() < c.reverseCaption->geometry().top());
+                } else {
+                    QVERIFY(c.powerPane->height() >= c.powerPane->heightForLines(3));
+                    QVERIFY(c.go->geometry().right() <= c.powerPane->geometry().right());
+                }
+            }
+        }
+        // A thesaurus pair's caption is shown whole, beside Conjugation.
+        frame_->setInterfaceLanguage(kFrench);
+        QVERIFY(view_->choosePair(kEnglish, 0));
+        frame_->resize(200, 250);
+        QApplication::processEvents();
+        const ViewControls& c = view_->controls();
+        QVERIFY(c.pairCaption->isVisible());
+        QVERIFY(c.pairCaption->x() + c.pairCaption->sizeHint().width() <=
+                c.conjugation->geometry().left());
     }
 
     void geometryKeepsTheProportions() {
