@@ -8,6 +8,7 @@
 #include "app/OVView.h"
 #include "app/StringIds.h"
 #include "platform/IpcService.h"
+#include "platform/QtTranslations.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
 
@@ -66,7 +67,8 @@ QString versionForAbout(const QString& productVersion) {
 
 OVApp::OVApp(std::unique_ptr<Settings> settings, QObject* parent)
     : QObject(parent), settings_(settings ? std::move(settings) : std::make_unique<Settings>()),
-      strings_(InterfaceStrings::compiledIn()), ipc_(std::make_unique<IpcService>()) {}
+      strings_(InterfaceStrings::compiledIn()), ipc_(std::make_unique<IpcService>()),
+      qtTexts_(std::make_unique<QtTranslations>()) {}
 
 OVApp::~OVApp() = default;
 
@@ -102,6 +104,7 @@ bool OVApp::start() {
     QCoreApplication::setApplicationName(productTitle_);
     strings_.setInterfaceLanguage(
         interfaceLanguageFromSetting(settings_->text(Setting::InterfaceLanguage), strings_));
+    qtTexts_->setInterfaceLanguage(strings_.interfaceLanguage());
     programFolder_ = programFolderFromPath(QCoreApplication::applicationFilePath());
 
     doc_ = std::make_unique<OVDoc>(strings_);
@@ -110,6 +113,9 @@ bool OVApp::start() {
 
     frame_ = std::make_unique<OVFrame>(strings_, *settings_);
     connect(ipc_.get(), &IpcService::raiseRequested, frame_.get(), &OVFrame::raiseWindow);
+    // Before the view relabels, so that what it builds is in the new language throughout.
+    connect(frame_.get(), &OVFrame::interfaceLanguageChanged, this,
+            [this](LanguageCode code) { qtTexts_->setInterfaceLanguage(code); });
     registerCommands(frame_->commands());
     auto* view = new OVView(*doc_, strings_, *settings_, frame_->commands(), frame_.get());
     frame_->setView(view, view);

@@ -18,6 +18,7 @@ namespace ov {
 class CommandTable;
 class IpcService;
 class OVDoc;
+class QtTranslations;
 class OVFrame;
 
 // The executable's folder: its path cut at the last separator ("/" or "\"), without
@@ -74,6 +75,8 @@ private:
     QString productTitle_;
     QString programFolder_;
     std::unique_ptr<IpcService> ipc_;
+    // Qt's own texts (standard dialogs, edit menus, key names) follow the interface language.
+    std::unique_ptr<QtTranslations> qtTexts_;
     // The document outlives the frame and the view, whose cursors point into its modules.
     std::unique_ptr<OVDoc> doc_;
     std::unique_ptr<OVFrame> frame_;
