@@ -18,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -647,10 +648,18 @@ void OVView::setResultsFont(const QString& face, int tenthsOfPoint) {
 }
 
 void OVView::chooseFont() {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, controls_->mainPane->resultsFont(), this);
-    if (!ok) return;
-    setResultsFont(chosen.family(), std::max(10, qRound(chosen.pointSizeF() * 10)));
+    // The face stored may be a name the system maps to another family ("Arial" to a
+    // metric-compatible one): the dialog lists real families, so it opens on the one drawn.
+    QFont start = controls_->mainPane->resultsFont();
+    const QString drawnFamily = QFontInfo(start).family();
+    start.setFamily(drawnFamily);
+    QFontDialog dialog(start, this);
+    dialog.setObjectName(QStringLiteral("font-dialog"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QFont chosen = dialog.selectedFont();
+    // A new size alone keeps the face as the user had it.
+    const QString face = chosen.family() == drawnFamily ? fontFace_ : chosen.family();
+    setResultsFont(face, std::max(10, qRound(chosen.pointSizeF() * 10)));
 }
 
 // ---- focus, keys, copy ------------------------------------------------------------------

@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,6 +28,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <functional>
@@ -611,6 +614,43 @@ private Q_SLOTS:
             QVERIFY2(!commands().execute(id), qPrintable(QString::number(id)));
         // Its history was kept.
         QCOMPARE(settings_->text(Setting::History), QStringLiteral("0:1:2:house:"));
+    }
+
+    // The default "Arial" is drawn in a metric-compatible family; the font dialog opens on
+    // the family drawn, and a new size alone keeps the face stored.
+    void fontDialogStartsFromThePanesFont() {
+        start();
+        QCOMPARE(settings_->text(Setting::Font), QStringLiteral("Arial"));
+        QCOMPARE(QFontInfo(view_->mainPane()->resultsFont()).family(),
+                 QStringLiteral("Liberation Sans"));
+        struct Choice {
+            std::function<QFont(const QFont&)> change;
+            QString face;
+            int size;
+        } const choices[] = {
+            {[](QFont f) { return f.setPointSize(14), f; }, QStringLiteral("Arial"), 140},
+            {[](QFont f) { return f.setFamily(QStringLiteral("Liberation Serif")), f; },
+             QStringLiteral("Liberation Serif"), 140},
+            {[](QFont f) { return f.setPointSize(9), f; }, QStringLiteral("Liberation Serif"), 90},
+        };
+        for (const Choice& choice : choices) {
+            QString opened;
+            QTimer::singleShot(0, this, [&] {
+                auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                const QFont current = dialog->currentFont();
+                opened = current.family() + u' ' + QString::number(current.pointSize());
+                dialog->setCurrentFont(choice.change(current));
+                dialog->accept();
+            });
+            const QString before = QFontInfo(view_->mainPane()->resultsFont()).family() + u' ' +
+                                   QString::number(settings_->number(Setting::FontSize) / 10);
+            QVERIFY(commands().execute(cmd::kFont));
+            QCOMPARE(opened, before);
+            QCOMPARE(settings_->text(Setting::Font), choice.face);
+            QCOMPARE(settings_->number(Setting::FontSize), choice.size);
+            QCOMPARE(view_->mainPane()->resultsFont().family(), choice.face);
+        }
     }
 
     // The window cannot be made so small that the search box, the pair controls or the
