@@ -7,6 +7,7 @@
 #include "app/OVFrame.h"
 #include "app/OVView.h"
 #include "app/StringIds.h"
+#include "platform/ExitSignals.h"
 #include "platform/IpcService.h"
 #include "platform/QtTranslations.h"
 #include "platform/Settings.h"
@@ -26,6 +27,9 @@
 namespace ov {
 
 namespace {
+
+// A change of settings reaches the disk this long after the last of a burst.
+constexpr int kSettingsSaveDelayMs = 500;
 
 // The languages' names as stored in the settings; never translated.
 constexpr int kEnglishSettingNames[] = {10109, 10109, 10110, 10111, 10112,
@@ -100,6 +104,7 @@ int OVApp::run(int argc, char** argv) {
 }
 
 bool OVApp::start() {
+    settings_->setSaveDelay(kSettingsSaveDelayMs);
     productTitle_ = strings_.raw(str::kProductName) + QStringLiteral(" Standard");
     QCoreApplication::setApplicationName(productTitle_);
     strings_.setInterfaceLanguage(
@@ -121,10 +126,18 @@ bool OVApp::start() {
     frame_->setView(view, view);
     ipc_->setController(view);
     frame_->restorePlacement();
+
+    // A logout, `kill` or Ctrl+C ends the program as closing its window does.
+    exitSignals_ = std::make_unique<ExitSignals>();
+    connect(exitSignals_.get(), &ExitSignals::exitRequested, frame_.get(), &OVFrame::close);
     return true;
 }
 
 void OVApp::exit() {
+    // The frame saves its placement as it closes, the view its history as it goes.
+    if (frame_ && frame_->isVisible()) frame_->close();
+    ipc_->setController(nullptr);
+    frame_.reset();
     settings_->setText(Setting::InterfaceLanguage,
                        interfaceLanguageSettingValue(strings_.interfaceLanguage(), strings_));
     if (const QString problem = settings_->sync(); !problem.isEmpty())

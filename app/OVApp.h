@@ -16,6 +16,7 @@ class QWidget;
 namespace ov {
 
 class CommandTable;
+class ExitSignals;
 class IpcService;
 class OVDoc;
 class QtTranslations;
@@ -44,7 +45,7 @@ public:
 
     // Start-up up to the shown main window; false ends the program.
     bool start();
-    // Writes what the application keeps at exit.
+    // Closes the window if it is still open and writes what the application keeps.
     void exit();
 
     const QString& productTitle() const { return productTitle_; }
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<IpcService> ipc_;
     // Qt's own texts (standard dialogs, edit menus, key names) follow the interface language.
     std::unique_ptr<QtTranslations> qtTexts_;
+    std::unique_ptr<ExitSignals> exitSignals_;
     // The document outlives the frame and the view, whose cursors point into its modules.
     std::unique_ptr<OVDoc> doc_;
     std::unique_ptr<OVFrame> frame_;

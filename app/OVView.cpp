@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -41,6 +42,8 @@ std::string toCp1252(const QString& text) {
 QString fromCp1252(const std::string& text) {
     return QString::fromStdString(Cp1252ToUtf8(text));
 }
+
+constexpr int kHistorySaveDelayMs = 500;
 
 bool bilingual(LanguageCode a, LanguageCode b) {
     return a != 0 && b != 0 && a != b;
@@ -136,6 +139,13 @@ OVView::OVView(OVDoc& doc, InterfaceStrings& strings, Settings& settings, Comman
     ViewControls& c = *controls_;
     c.mainPane->setContextCount(3);
 
+    // A word looked up is kept even when the program does not end cleanly; typing is not
+    // slowed by writing the whole history on every key.
+    historySaver_ = new QTimer(this);
+    historySaver_->setSingleShot(true);
+    historySaver_->setInterval(kHistorySaveDelayMs);
+    connect(historySaver_, &QTimer::timeout, this, &OVView::saveHistory);
+
     connect(c.search, &QComboBox::editTextChanged, this, [this] {
         if (!updatingList_) lookUpCurrentText();
     });
@@ -170,7 +180,7 @@ OVView::OVView(OVDoc& doc, InterfaceStrings& strings, Settings& settings, Comman
 }
 
 OVView::~OVView() {
-    settings_.setText(Setting::History, fromCp1252(history_.saveHistory()));
+    saveHistory();
     // The frame's table goes before its child windows; while it lives, no command or update
     // handler may reach into this view once it is going.
     if (!commandsGone_) {
@@ -232,6 +242,7 @@ void OVView::registerCommands() {
         });
     t.add(cmd::kResetSpeech, [this](unsigned) { settings_.setNumber(Setting::Speechless, 0); });
     t.add(cmd::kClearHistory, [this](unsigned) {
+        historySaver_->stop();
         settings_.setText(Setting::History, QString());
         restoreHistory();
     });
@@ -401,8 +412,16 @@ void OVView::lookUpCurrentText() {
     const std::string text = toCp1252(searchText());
     c.mainPane->lookUp(text);
     c.reversePane->setLanguages(0, 0);
-    applyListChange(
-        history_.updateHistory(text, search_, target_, currentTab() == kPowerSearchTab));
+    const ListChange change =
+        history_.updateHistory(text, search_, target_, currentTab() == kPowerSearchTab);
+    applyListChange(change);
+    if (change.kind != ListChange::Kind::None && change.kind != ListChange::Kind::Select)
+        historySaver_->start();
+}
+
+void OVView::saveHistory() {
+    historySaver_->stop();
+    settings_.setText(Setting::History, fromCp1252(history_.saveHistory()));
 }
 
 void OVView::applyListChange(const ListChange& change) {

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QMenu;
+class QTimer;
 
 namespace ov {
 
@@ -98,6 +99,8 @@ private:
     void applyListChange(const ListChange& change);
     void fillListFromHistory();
     void restoreHistory();
+    // Writes "History" now; changes are otherwise written shortly after they happen.
+    void saveHistory();
 
     void popupPairMenu();
     void popupWildcards();
@@ -133,6 +136,7 @@ private:
     QString dragText_;
     QWidget* dragOver_ = nullptr;
     QMenu* menu_ = nullptr;
+    QTimer* historySaver_ = nullptr;
     bool updatingList_ = false;
     bool redirecting_ = false;
     bool commandsGone_ = false;
