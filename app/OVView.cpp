@@ -7,7 +7,7 @@
 #include "app/PairMenu.h"
 #include "app/ResultsPane.h"
 #include "app/StringIds.h"
-#include "engine/Encoding.h"
+#include "platform/Cp1252.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
 
@@ -35,13 +35,6 @@
 namespace ov {
 
 namespace {
-
-std::string toCp1252(const QString& text) {
-    return Utf8ToCp1252(text.toStdString());
-}
-QString fromCp1252(const std::string& text) {
-    return QString::fromStdString(Cp1252ToUtf8(text));
-}
 
 constexpr int kHistorySaveDelayMs = 500;
 

@@ -1,7 +1,7 @@
 #include "app/ResultsPane.h"
 
-#include "engine/Encoding.h"
 #include "engine/ModuleSet.h"
+#include "platform/Cp1252.h"
 #include "search/PowerSearch.h"
 
 #include <QApplication>
@@ -20,18 +20,6 @@
 namespace ov {
 
 namespace {
-
-QString FromCp1252(std::string_view text) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(text.size()));
-    for (char c : text)
-        out += QChar(static_cast<char16_t>(Cp1252ToCodePoint(static_cast<unsigned char>(c))));
-    return out;
-}
-
-std::string ToCp1252(const QString& text) {
-    return Utf8ToCp1252(text.toStdString());
-}
 
 const QColor kColours[] = {
     QColor(0, 0, 0),    // entry lines
@@ -88,7 +76,7 @@ public:
             if (glyphs_[font][b] == 0) {
                 // A character the font lacks: let the text engine find another font.
                 painter_->setFont(fonts_[font]);
-                painter_->drawText(QPoint(x, baseline), FromCp1252(text));
+                painter_->drawText(QPoint(x, baseline), fromCp1252(text));
                 return;
             }
             glyphBuffer_.push_back(glyphs_[font][b]);
@@ -123,7 +111,7 @@ private:
             raw_[font] = QRawFont::fromFont(fonts_[font]);
             rawMade_[font] = true;
         }
-        const QChar ch(static_cast<char16_t>(Cp1252ToCodePoint(b)));
+        const QChar ch = cp1252Char(b);
         quint32 glyph = 0;
         int count = 1;
         glyphs_[font][b] = 0;
@@ -196,7 +184,7 @@ PowerSearchStatus ResultsPane::powerSearch(const std::string& text, const Search
 }
 
 void ResultsPane::setMessage(const QString& text) {
-    layout_->SetMessage(ToCp1252(text));
+    layout_->SetMessage(toCp1252(text));
     viewport()->update();
 }
 
@@ -218,13 +206,13 @@ int ResultsPane::heightForLines(int n) const {
 }
 
 QString ResultsPane::selectedText() const {
-    return FromCp1252(layout_->SelectedText());
+    return fromCp1252(layout_->SelectedText());
 }
 QString ResultsPane::selectedHeadword() const {
-    return FromCp1252(layout_->SelectedHeadword());
+    return fromCp1252(layout_->SelectedHeadword());
 }
 QString ResultsPane::selectedEntryText(bool* user) const {
-    return FromCp1252(layout_->SelectedEntryText(user));
+    return fromCp1252(layout_->SelectedEntryText(user));
 }
 
 bool ResultsPane::copySelection() {

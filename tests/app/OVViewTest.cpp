@@ -10,6 +10,7 @@
 #include "app/ResultsPane.h"
 #include "app/StringIds.h"
 #include "app/ViewGeometry.h"
+#include "platform/Cp1252.h"
 #include "platform/Settings.h"
 
 #include <QAction>
@@ -79,8 +80,7 @@ QStringList shownLines(ResultsPane* pane) {
             item = c.item;
             line = c.line;
         }
-        if (c.ch != '\n')
-            lines.back() += QChar(static_cast<char16_t>(c.ch == 0x95 ? 0x2022 : c.ch));
+        if (c.ch != '\n') lines.back() += cp1252Char(c.ch);
     }
     return lines;
 }
@@ -442,7 +442,7 @@ private Q_SLOTS:
             QVERIFY(commands().execute(cmd::kGo));
             ResultsPane* pane = view_->powerPane();
             QCOMPARE(pane->isEmpty(), !c.message.isEmpty());
-            QCOMPARE(QString::fromStdString(pane->layout().Message()), c.message);
+            QCOMPARE(fromCp1252(pane->layout().Message()), c.message);
             QCOMPARE(pane->selectedText(), c.selected);
         }
         // Enter runs the search on this tab; the entry is remembered as a PowerSearch.
@@ -462,7 +462,7 @@ private Q_SLOTS:
         QCOMPARE(settings_->number(Setting::MatchAccents), 1);
         view_->setSearchText(QStringLiteral("^CA"));
         QVERIFY(commands().execute(cmd::kGo));
-        QCOMPARE(QString::fromStdString(view_->powerPane()->layout().Message()),
+        QCOMPARE(fromCp1252(view_->powerPane()->layout().Message()),
                  QStringLiteral("* no results *"));
 
         // Wildcards are appended at the end, wherever the caret is.
@@ -485,7 +485,7 @@ private Q_SLOTS:
         view_->setSearchText(QStringLiteral("zz"));
         view_->runPowerSearch();
         QVERIFY(view_->powerPane()->isEmpty());
-        QVERIFY(QString::fromStdString(view_->powerPane()->layout().Message())
+        QVERIFY(fromCp1252(view_->powerPane()->layout().Message())
                     .startsWith(QStringLiteral("* search stopped")));
     }
 
