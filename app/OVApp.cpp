@@ -32,8 +32,12 @@ namespace {
 constexpr int kSettingsSaveDelayMs = 500;
 
 // The languages' names as stored in the settings; never translated.
-constexpr int kEnglishSettingNames[] = {10109, 10109, 10110, 10111, 10112,
-                                        10113, 10114, 10138, 10148};
+// By language code; no language is stored as English.
+constexpr int kEnglishSettingNames[] = {
+    str::kEnglishSettingName,    str::kEnglishSettingName, str::kFrenchSettingName,
+    str::kSpanishSettingName,    str::kGermanSettingName,  str::kItalianSettingName,
+    str::kPortugueseSettingName, str::kNorwegianSettingName, str::kLatinSettingName,
+};
 
 } // namespace
 

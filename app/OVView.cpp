@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/InterfaceStrings.h"
+#include "app/Menus.h"
 #include "app/OVDoc.h"
 #include "app/PairMenu.h"
 #include "app/ResultsPane.h"
@@ -37,59 +38,26 @@ namespace ov {
 namespace {
 
 constexpr int kHistorySaveDelayMs = 500;
+// Tenths of a point.
+constexpr int kDefaultFontSize = 100;
 
 bool bilingual(LanguageCode a, LanguageCode b) {
     return a != 0 && b != 0 && a != b;
 }
 
-struct Wildcard {
-    unsigned command;
-    int label;
-    const char* token;
-};
-
-constexpr Wildcard kWildcards[] = {
-    {14590, 14500, "^"},  {14591, 14510, "$"},   {14592, 14520, "."},   {14593, 14530, ".*"},
-    {14594, 14540, ".+"}, {14595, 14550, "\\b"}, {14596, 14560, "\\B"},
-};
-
-enum OptionCommand : unsigned {
-    kMatchCase = 14700,
-    kDisplayDefinitions = 14701,
-    kWholeWords = 14702,
-    kIgnoreAccents = 14703,
-};
-
 struct OptionItem {
     unsigned command;
-    int label;
     bool SearchOptions::*option;
     Setting setting;
     bool storedInverted; // "Match Accents" stores the opposite of ignoring them
 };
 
 constexpr OptionItem kOptionItems[] = {
-    {kMatchCase, 14610, &SearchOptions::matchCase, Setting::MatchCase, false},
-    {kDisplayDefinitions, 14620, &SearchOptions::displayDefinitions, Setting::DisplayDefinitions,
-     false},
-    {kWholeWords, 14630, &SearchOptions::wholeWords, Setting::WholeWords, false},
-    {kIgnoreAccents, 14640, &SearchOptions::ignoreAccents, Setting::MatchAccents, true},
-};
-
-struct Grammar {
-    int label;
-    unsigned command;
-    LanguageCode a;
-    LanguageCode b; // the pair that offers it, in either order
-};
-
-constexpr Grammar kGrammars[] = {
-    {15030, 16007, kEnglish, kEnglish}, {15030, 16007, kEnglish, kNeutral},
-    {15030, 16007, kEnglish, kSpanish}, {15030, 16007, kEnglish, kGerman},
-    {15030, 16007, kEnglish, kItalian}, {15030, 16007, kEnglish, kPortuguese},
-    {15040, 16008, kFrench, kFrench},   {15050, 16009, kEnglish, kFrench},
-    {15060, 16010, kEnglish, kFrench},  {15070, 16011, kEnglish, kSpanish},
-    {15080, 16012, kEnglish, kGerman},
+    {cmd::kOptionMatchCase, &SearchOptions::matchCase, Setting::MatchCase, false},
+    {cmd::kOptionDisplayDefinitions, &SearchOptions::displayDefinitions,
+     Setting::DisplayDefinitions, false},
+    {cmd::kOptionWholeWords, &SearchOptions::wholeWords, Setting::WholeWords, false},
+    {cmd::kOptionIgnoreAccents, &SearchOptions::ignoreAccents, Setting::MatchAccents, true},
 };
 
 bool isModifierKey(int key) {
@@ -124,7 +92,7 @@ OVView::OVView(OVDoc& doc, InterfaceStrings& strings, Settings& settings, Comman
                OVFrame* frame, QWidget* parent)
     : QWidget(parent), doc_(doc), strings_(strings), settings_(settings), commands_(commands),
       frame_(frame) {
-    setObjectName(QStringLiteral("1000"));
+    setObjectName(QString::number(ctl::kView));
     setCursor(Qt::ArrowCursor);
     setAcceptDrops(true);
     controls_ =
@@ -183,7 +151,7 @@ OVView::~OVView() {
               cmd::kPaste, cmd::kResetSpeech, cmd::kClearHistory, cmd::kReferences})
             commands_.remove(id);
         commands_.setHandler(cmd::kReverseTranslation, {});
-        for (const Wildcard& w : kWildcards)
+        for (const MenuNode& w : wildcardsMenuDescription())
             commands_.remove(w.command);
         for (const OptionItem& o : kOptionItems)
             commands_.remove(o.command);
@@ -205,8 +173,8 @@ void OVView::registerCommands() {
     t.addRange(cmd::kPairFirst, cmd::kPairLast, [this](unsigned id) { onPairCommand(id); });
     t.add(cmd::kGo, [this](unsigned) { runPowerSearch(); });
     t.add(cmd::kWildcardsMenu, [this](unsigned) { popupWildcards(); });
-    for (const Wildcard& w : kWildcards) {
-        t.add(w.command, [this, token = w.token](unsigned) {
+    for (const MenuNode& w : wildcardsMenuDescription()) {
+        t.add(w.command, [this, token = wildcardToken(w.command)](unsigned) {
             setSearchText(searchText() + QLatin1String(token), false);
         });
     }
@@ -268,7 +236,7 @@ void OVView::initialUpdate() {
     QString face = settings_.text(Setting::Font);
     if (face.isEmpty()) face = strings_.raw(str::kDefaultFont);
     int size = settings_.number(Setting::FontSize);
-    if (size <= 0) size = 100;
+    if (size <= 0) size = kDefaultFontSize;
     setResultsFont(face, size);
 
     options_.wholeWords = settings_.number(Setting::WholeWords) != 0;
@@ -364,20 +332,9 @@ void OVView::nextModule() {
 }
 
 void OVView::popupPairMenu() {
-    if (menu_) menu_->deleteLater();
-    menu_ = new QMenu(this);
-    menu_->setObjectName(QStringLiteral("pair-menu"));
-    for (const LanguagePair& p : doc_.pairs()) {
-        const unsigned id = pairCommandId(p.first, p.second);
-        QAction* action = menu_->addAction(pairMenuText(strings_, p));
-        action->setObjectName(QStringLiteral("command-%1").arg(id));
-        commands_.bind(action, id);
-    }
-    QAction* other = menu_->addAction(strings_.loadInterfaceString(str::kOtherPairs));
-    other->setObjectName(QStringLiteral("command-%1").arg(cmd::kPairFirst));
-    commands_.bind(other, cmd::kPairFirst);
     QPushButton* button = controls_->pairButton;
-    menu_->popup(button->mapToGlobal(button->rect().topRight()));
+    popup(pairMenuDescription(strings_, doc_.pairs()), QStringLiteral("pair-menu"),
+          button->mapToGlobal(button->rect().topRight()));
 }
 
 // ---- the search text and the panes ------------------------------------------------------
@@ -562,31 +519,25 @@ void OVView::runPowerSearch() {
     pane->refresh();
 }
 
-void OVView::popupWildcards() {
+void OVView::popup(const std::vector<MenuNode>& description, const QString& name,
+                   const QPoint& at) {
     if (menu_) menu_->deleteLater();
     menu_ = new QMenu(this);
-    menu_->setObjectName(QStringLiteral("wildcards-menu"));
-    for (const Wildcard& w : kWildcards) {
-        QAction* action = menu_->addAction(strings_.loadInterfaceString(w.label));
-        action->setObjectName(QStringLiteral("command-%1").arg(w.command));
-        commands_.bind(action, w.command);
-    }
+    menu_->setObjectName(name);
+    buildMenu(menu_, description, strings_, commands_);
+    menu_->popup(at);
+}
+
+void OVView::popupWildcards() {
     QPushButton* button = controls_->wildcards;
-    menu_->popup(button->mapToGlobal(button->rect().bottomLeft()));
+    popup(wildcardsMenuDescription(), QStringLiteral("wildcards-menu"),
+          button->mapToGlobal(button->rect().bottomLeft()));
 }
 
 void OVView::popupOptions() {
-    if (menu_) menu_->deleteLater();
-    menu_ = new QMenu(this);
-    menu_->setObjectName(QStringLiteral("options-menu"));
-    for (const OptionItem& o : kOptionItems) {
-        QAction* action = menu_->addAction(strings_.loadInterfaceString(o.label));
-        action->setObjectName(QStringLiteral("command-%1").arg(o.command));
-        action->setCheckable(true);
-        commands_.bind(action, o.command);
-    }
     QPushButton* button = controls_->options;
-    menu_->popup(button->mapToGlobal(button->rect().bottomLeft()));
+    popup(optionsMenuDescription(), QStringLiteral("options-menu"),
+          button->mapToGlobal(button->rect().bottomLeft()));
 }
 
 void OVView::toggleOption(unsigned id) {
@@ -601,43 +552,9 @@ void OVView::toggleOption(unsigned id) {
 }
 
 void OVView::popupReferences() {
-    if (menu_) menu_->deleteLater();
-    menu_ = new QMenu(this);
-    menu_->setObjectName(QStringLiteral("references-menu"));
-    auto addItem = [this](QMenu* menu, const QString& text, unsigned id) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QStringLiteral("command-%1").arg(id));
-        commands_.bind(action, id);
-    };
-    addItem(menu_, strings_.loadInterfaceString(15000), cmd::kUsersManual);
-
-    const auto& pairs = doc_.pairs();
-    auto installed = [&pairs](LanguageCode a, LanguageCode b) {
-        return std::any_of(pairs.begin(), pairs.end(), [&](const LanguagePair& p) {
-            return (p.first == a && p.second == b) || (p.first == b && p.second == a);
-        });
-    };
-    QMenu* correspondence = nullptr;
-    for (LanguageCode code = kEnglish; code <= kLastLanguage; ++code) {
-        const bool used = std::any_of(pairs.begin(), pairs.end(), [code](const LanguagePair& p) {
-            return p.first == code || p.second == code;
-        });
-        if (!used) continue;
-        if (!correspondence) correspondence = menu_->addMenu(strings_.loadInterfaceString(15010));
-        addItem(correspondence, strings_.localizedLanguageName(code), cmd::kHelpTopicFirst + code);
-    }
-    QMenu* references = nullptr;
-    unsigned added = 0;
-    for (const Grammar& g : kGrammars) {
-        if (g.command == added || !installed(g.a, g.b)) continue;
-        if (!references) references = menu_->addMenu(strings_.loadInterfaceString(15020));
-        addItem(references, strings_.loadInterfaceString(g.label), g.command);
-        added = g.command;
-    }
     QWidget* button = frame_ ? frame_->toolbarButton(cmd::kReferences) : nullptr;
-    const QPoint at =
-        button ? button->mapToGlobal(button->rect().bottomLeft()) : mapToGlobal(QPoint(0, 0));
-    menu_->popup(at);
+    popup(referencesMenuDescription(doc_.pairs(), strings_), QStringLiteral("references-menu"),
+          button ? button->mapToGlobal(button->rect().bottomLeft()) : mapToGlobal(QPoint(0, 0)));
 }
 
 void OVView::toggleReverse() {

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QMenu;
 class QTimer;
@@ -21,6 +22,7 @@ class QTimer;
 namespace ov {
 
 class CommandTable;
+struct MenuNode;
 class InterfaceStrings;
 class OVDoc;
 class ResultsPane;
@@ -102,6 +104,8 @@ private:
     // Writes "History" now; changes are otherwise written shortly after they happen.
     void saveHistory();
 
+    // Opens a pop-up built from a menu description; it stays the last menu until the next.
+    void popup(const std::vector<MenuNode>& description, const QString& name, const QPoint& at);
     void popupPairMenu();
     void popupWildcards();
     void popupOptions();

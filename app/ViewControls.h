@@ -28,6 +28,7 @@ enum ViewTab { kSearchTab = 0, kPowerSearchTab = 1 };
 
 // Ids of the view's controls that the command ids do not cover.
 namespace ctl {
+constexpr int kView = 1000; // the form that holds them
 constexpr int kSearchEdit = 1002;
 constexpr int kLowerLanguage = 1003;
 constexpr int kHigherLanguage = 1004;
