@@ -31,11 +31,11 @@ namespace {
 // A change of settings reaches the disk this long after the last of a burst.
 constexpr int kSettingsSaveDelayMs = 500;
 
-// The languages' names as stored in the settings; never translated.
-// By language code; no language is stored as English.
+// The languages' names as stored in the settings, by language code; never translated. No
+// language is stored as English.
 constexpr int kEnglishSettingNames[] = {
-    str::kEnglishSettingName,    str::kEnglishSettingName, str::kFrenchSettingName,
-    str::kSpanishSettingName,    str::kGermanSettingName,  str::kItalianSettingName,
+    str::kEnglishSettingName,    str::kEnglishSettingName,   str::kFrenchSettingName,
+    str::kSpanishSettingName,    str::kGermanSettingName,    str::kItalianSettingName,
     str::kPortugueseSettingName, str::kNorwegianSettingName, str::kLatinSettingName,
 };
 

@@ -49,8 +49,8 @@ QRect placementRect(int left, int top, int width, int height, const QRect& deskt
     const bool offDesktop = left >= qint64(desktop.x()) + desktop.width() ||
                             top >= qint64(desktop.y()) + desktop.height() || right <= desktop.x() ||
                             bottom <= desktop.y();
-    QRect r = missing || offDesktop ? QRect(desktop.x() + 50, desktop.y() + 50,
-                                            desktop.width() / 3, desktop.height() * 3 / 4)
+    QRect r = missing || offDesktop ? QRect(desktop.x() + 50, desktop.y() + 50, desktop.width() / 3,
+                                            desktop.height() * 3 / 4)
                                     : QRect(left, top, width, height);
     r.setSize(r.size().expandedTo(minimum));
     // Larger than the desktop (another screen, another scale): as large as it, on it.

@@ -75,7 +75,8 @@ ViewGeometry computeViewGeometry(const ViewMetrics& m) {
 }
 
 QSize minimumViewSize(ViewMetrics m) {
-    const int slotWidth = std::max({kCaptionWidth, kRadioWidth, m.radio.width(), m.pairCaptionWidth});
+    const int slotWidth =
+        std::max({kCaptionWidth, kRadioWidth, m.radio.width(), m.pairCaptionWidth});
     const int width = std::max({
         m.clear.width() + 2 * kMargin + m.comboMinWidth + kMargin,
         m.pairButton.width() + 18 + slotWidth + kMargin + m.conjugation.width() + kMargin,

@@ -139,7 +139,8 @@ private Q_SLOTS:
                 if (!a->isSeparator()) texts << a->text().section(u'\t', 0, 0);
             return texts.mid(0, 2);
         };
-        QCOMPARE(contextMenuTexts(), (QStringList{QStringLiteral("&Annuler"), QStringLiteral("&R\u00e9tablir")}));
+        QCOMPARE(contextMenuTexts(),
+                 (QStringList{QStringLiteral("&Annuler"), QStringLiteral("&R\u00e9tablir")}));
         QCOMPARE(QCoreApplication::translate("QFontDialog", "Select Font"),
                  QStringLiteral("Choisir une police"));
 

@@ -90,9 +90,8 @@ private Q_SLOTS:
     void wordsLookedUpEarlierStay_data() {
         QTest::addColumn<QByteArrayList>("typed");
         QTest::addColumn<QByteArrayList>("list"); // newest first
-        QTest::newRow("chat, chien, chats")
-            << QByteArrayList{"chat", "", "chien", "", "chats"}
-            << QByteArrayList{"chats", "chat", "chien"};
+        QTest::newRow("chat, chien, chats") << QByteArrayList{"chat", "", "chien", "", "chats"}
+                                            << QByteArrayList{"chats", "chat", "chien"};
         QTest::newRow("house, housex")
             << QByteArrayList{"house", "", "housex"} << QByteArrayList{"housex", "house"};
         QTest::newRow("typed on without clearing")

@@ -23,8 +23,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("unmapped");
-        QTest::newRow("accents") << QStringLiteral("\u00e9t\u00e9 \u00c0") << QByteArray("\xE9t\xE9 \xC0")
-                                 << 0;
+        QTest::newRow("accents") << QStringLiteral("\u00e9t\u00e9 \u00c0")
+                                 << QByteArray("\xE9t\xE9 \xC0") << 0;
         QTest::newRow("euro, bullet, dash")
             << QStringLiteral("\u20ac\u2022\u2014") << QByteArray("\x80\x95\x97") << 0;
         QTest::newRow("no such byte") << QStringLiteral("a\u0142b") << QByteArray("a?b") << 1;

@@ -31,8 +31,8 @@ private Q_SLOTS:
         QTest::newRow("Italian") << int(kItalian) << QStringLiteral("Ann&ulla")
                                  << QStringLiteral("Shift+Canc");
         // Brazilian keyboards say "Shift" and "Del".
-        QTest::newRow("Portuguese") << int(kPortuguese) << QStringLiteral("&Desfazer")
-                                    << QStringLiteral("Shift+Del");
+        QTest::newRow("Portuguese")
+            << int(kPortuguese) << QStringLiteral("&Desfazer") << QStringLiteral("Shift+Del");
     }
     void everyInterfaceLanguageHasQtsTexts() {
         QFETCH(int, code);
