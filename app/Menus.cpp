@@ -2,6 +2,7 @@
 
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/HelpCommands.h"
 #include "app/InterfaceStrings.h"
 #include "app/StringIds.h"
 
@@ -215,7 +216,7 @@ const std::vector<MenuNode>& mainMenuDescription() {
               }),
         popup(str::kMenuHelp,
               {
-                  item(cmd::kUsersManual, str::kMenuUsersManual),
+                  item(cmd::kUsersManual, str::kMenuUsersManual, {key(Qt::Key_F1)}),
                   item(cmd::kProducts, str::kMenuProducts),
                   separator(),
                   item(cmd::kAbout, str::kMenuAbout),
@@ -277,7 +278,7 @@ std::vector<MenuNode> referencesMenuDescription(const std::vector<LanguagePair>&
         });
         if (used)
             correspondence.children.push_back(
-                textItem(cmd::kHelpTopicFirst + code, strings.localizedLanguageName(code)));
+                textItem(correspondenceCommand(code), strings.localizedLanguageName(code)));
     }
     if (!correspondence.children.empty()) menu.push_back(std::move(correspondence));
 

@@ -2,16 +2,21 @@
 
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/FormatUpdateDialog.h"
+#include "app/HelpCommands.h"
 #include "app/Icons.h"
 #include "app/OVDoc.h"
 #include "app/OVFrame.h"
 #include "app/OVView.h"
+#include "app/SpeechCommands.h"
 #include "app/StringIds.h"
+#include "platform/EspeakEngine.h"
 #include "platform/ExitSignals.h"
 #include "platform/IpcService.h"
 #include "platform/QtTranslations.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
+#include "platform/Speech.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -115,9 +120,15 @@ bool OVApp::start() {
         interfaceLanguageFromSetting(settings_->text(Setting::InterfaceLanguage), strings_));
     qtTexts_->setInterfaceLanguage(strings_.interfaceLanguage());
     programFolder_ = programFolderFromPath(QCoreApplication::applicationFilePath());
+    speech_ = std::make_unique<Speech>(*settings_, std::make_unique<EspeakEngine>());
+    help_ = std::make_unique<HelpCommands>(strings_, *settings_, programFolder_,
+                                           [this] { return dialogParent(); });
 
     doc_ = std::make_unique<OVDoc>(strings_);
     doc_->setMessageSink([this](const QString& text) { messageBox(text); });
+    doc_->setFormatUpdater([this](const QString& moduleFolder) {
+        updateModuleFormats(moduleFolder, strings_, [this](const QString& text) { messageBox(text); });
+    });
     doc_->open(programFolder_);
 
     frame_ = std::make_unique<OVFrame>(strings_, *settings_);
@@ -126,8 +137,18 @@ bool OVApp::start() {
     connect(frame_.get(), &OVFrame::interfaceLanguageChanged, this,
             [this](LanguageCode code) { qtTexts_->setInterfaceLanguage(code); });
     registerCommands(frame_->commands());
+    help_->closeWithWindow(frame_.get());
     auto* view = new OVView(*doc_, strings_, *settings_, frame_->commands(), frame_.get());
     frame_->setView(view, view);
+    speechCommands_ = std::make_unique<SpeechCommands>(
+        speech_.get(), strings_, [this](const QString& text) { messageBox(text); });
+    speechCommands_->setSelectionSource([view] { return speechSelection(*view); });
+    speechCommands_->registerCommands(frame_->commands());
+    auto fillVoices = [this] {
+        speechCommands_->fillVoicesMenu(frame_->voicesMenu(), frame_->commands());
+    };
+    fillVoices();
+    connect(frame_.get(), &OVFrame::interfaceLanguageChanged, this, fillVoices);
     ipc_->setController(view);
     frame_->restorePlacement();
 
@@ -191,9 +212,11 @@ void OVApp::registerCommands(CommandTable& commands) {
     commands.add(cmd::kWebTranslation,
                  [this](unsigned) { openAddress(strings_.raw(str::kTranslationAddress)); });
     commands.add(cmd::kAboutSpeech, [this](unsigned) { messageBox(str::kAboutSpeech); });
-    // The help window comes later.
-    commands.addUnavailable(cmd::kUsersManual);
-    commands.addUnavailableRange(cmd::kHelpTopicFirst, cmd::kHelpTopicLast);
+    help_->registerCommands(commands);
+}
+
+bool OVApp::openHelpTopic(const QString& topic) {
+    return help_->openTopic(topic);
 }
 
 } // namespace ov

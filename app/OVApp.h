@@ -17,10 +17,13 @@ namespace ov {
 
 class CommandTable;
 class ExitSignals;
+class HelpCommands;
 class IpcService;
 class OVDoc;
-class QtTranslations;
 class OVFrame;
+class QtTranslations;
+class Speech;
+class SpeechCommands;
 
 // The executable's folder: its path cut at the last separator ("/" or "\"), without
 // trailing separators and surrounding blanks; "." for a bare file name.
@@ -62,6 +65,12 @@ public:
     // Shell "open" of a web address or document.
     bool openAddress(const QString& address) const;
 
+    // Shows a help topic ("::/ovhelp/...") in the help window; false when it could not.
+    bool openHelpTopic(const QString& topic);
+    HelpCommands& help() { return *help_; }
+    // Null when speech could not be set up.
+    Speech* speech() const { return speech_.get(); }
+
     QString aboutText() const;
     void showAbout() const;
 
@@ -79,9 +88,12 @@ private:
     // Qt's own texts (standard dialogs, edit menus, key names) follow the interface language.
     std::unique_ptr<QtTranslations> qtTexts_;
     std::unique_ptr<ExitSignals> exitSignals_;
+    std::unique_ptr<Speech> speech_;
+    std::unique_ptr<HelpCommands> help_;
     // The document outlives the frame and the view, whose cursors point into its modules.
     std::unique_ptr<OVDoc> doc_;
     std::unique_ptr<OVFrame> frame_;
+    std::unique_ptr<SpeechCommands> speechCommands_;
 };
 
 } // namespace ov

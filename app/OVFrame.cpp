@@ -35,8 +35,8 @@ constexpr unsigned kToolBarButtons[] = {
 
 // Their windows come with later work; until then the commands stay visibly disabled.
 constexpr unsigned kCommandsOfLaterWindows[] = {
-    cmd::kAddEntry,    cmd::kAddEntriesFromFile, cmd::kDeleteEntry,    cmd::kTranslateNumbers,
-    cmd::kConjugation, cmd::kInternetExamples,   cmd::kSpeakSelection,
+    cmd::kConjugation,
+    cmd::kSpeakSelection,
 };
 
 } // namespace

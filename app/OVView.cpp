@@ -1,16 +1,18 @@
 #include "app/OVView.h"
 
+#include "app/AcceleratorGuard.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/HelpCommands.h"
 #include "app/InterfaceStrings.h"
 #include "app/Menus.h"
 #include "app/OVDoc.h"
 #include "app/PairMenu.h"
 #include "app/ResultsPane.h"
 #include "app/StringIds.h"
+#include "app/ViewDialogs.h"
 #include "platform/Cp1252.h"
 #include "platform/Settings.h"
-#include "platform/Shell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -133,6 +134,11 @@ OVView::OVView(OVDoc& doc, InterfaceStrings& strings, Settings& settings, Comman
         w->installEventFilter(this);
 
     registerCommands();
+    dialogs_ = std::make_unique<ViewDialogs>(*this, doc_, strings_, commands_);
+    // The combo box hands its edit the keys it gets: guard both.
+    auto* guard = new AcceleratorGuard(this);
+    c.search->installEventFilter(guard);
+    c.edit->installEventFilter(guard);
     connect(&commands_, &QObject::destroyed, this, [this] { commandsGone_ = true; });
     if (frame_) {
         connect(frame_, &OVFrame::interfaceLanguageChanged, this, [this] { relabel(); });
@@ -280,6 +286,8 @@ bool OVView::pairIsBilingual() const {
 }
 
 void OVView::setPair(LanguageCode search, LanguageCode target) {
+    // An import is changing a module of the set.
+    if (dialogs_->busy()) return;
     choosePair(search, target);
 }
 
@@ -314,12 +322,7 @@ void OVView::reverseDirection() {
 
 void OVView::onPairCommand(unsigned id) {
     if (id == cmd::kPairFirst) {
-        // "Other...": where more dictionaries come from.
-        QMessageBox box(QMessageBox::NoIcon, strings_.raw(str::kProductName),
-                        strings_.loadInterfaceString(str::kOtherPairsMessage),
-                        QMessageBox::Ok | QMessageBox::Cancel, this);
-        box.button(QMessageBox::Cancel)->setText(strings_.loadInterfaceString(str::kCancel));
-        if (box.exec() == QMessageBox::Ok) Shell::open(strings_.raw(str::kProductsAddress));
+        dialogs_->offerOtherPairs();
         return;
     }
     const auto [first, second] = pairOfCommand(id);

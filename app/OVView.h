@@ -27,6 +27,7 @@ class InterfaceStrings;
 class OVDoc;
 class ResultsPane;
 class Settings;
+class ViewDialogs;
 
 class OVView : public QWidget, public FrameView, public PairController {
     Q_OBJECT
@@ -71,6 +72,9 @@ public:
     ResultsPane* powerPane() const { return controls_->powerPane; }
     // The last pop-up menu the view opened (pairs, wildcards, options, references).
     QMenu* lastMenu() const { return menu_; }
+
+    // The commands that open the view's dialogs.
+    ViewDialogs& dialogs() { return *dialogs_; }
 
     // The results font: face and size in tenths of a point.
     void setResultsFont(const QString& face, int tenthsOfPoint);
@@ -130,6 +134,7 @@ private:
     CommandTable& commands_;
     OVFrame* frame_;
     std::unique_ptr<ViewControls> controls_;
+    std::unique_ptr<ViewDialogs> dialogs_;
     SearchHistory history_;
     SearchOptions options_;
     LanguageCode search_ = 0;

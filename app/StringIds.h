@@ -26,6 +26,8 @@ constexpr int kPortugueseSettingName = 10114;
 constexpr int kNorwegianSettingName = 10138;
 constexpr int kLatinSettingName = 10148;
 constexpr int kManualTopic = 16000;
+constexpr int kNorwegianModelsTopic = 16021;
+constexpr int kLatinModelsTopic = 16022;
 
 // Interface strings: the English text's id; the other languages follow it.
 constexpr int kFirstInterfaceId = 11000;
@@ -143,5 +145,14 @@ constexpr int kMenuAbout = 18260;
 constexpr int kAlreadyRunning = 18300;
 constexpr int kInvalidExpression = 18310;
 constexpr int kSearchStopped = 18320;
+constexpr int kOk = 18730;
+
+// The help window.
+constexpr int kHelpBack = 18500;
+constexpr int kHelpForward = 18510;
+constexpr int kHelpContents = 18520;
+constexpr int kHelpTitle = 18530;
+constexpr int kUnreadableHelpFile = 18540;
+constexpr int kMissingHelpPage = 18550;
 
 } // namespace ov::str

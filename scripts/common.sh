@@ -10,7 +10,7 @@ say() { printf '\n==> %s\n' "$*"; }
 BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
-  libboost-regex-dev libespeak-ng-dev
+  libboost-regex-dev libespeak-ng-dev libpcaudio-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus xvfb xauth
   zlib1g-dev

@@ -73,7 +73,7 @@ private Q_SLOTS:
         QTest::newRow("font") << 10003 << QStringLiteral("Arial");
         QTest::newRow("modules") << 10019 << QStringLiteral("dictionaries/*.ovd");
         QTest::newRow("additions") << 10021 << QStringLiteral("<R>-<G>-additions.ovd");
-        QTest::newRow("help file") << 10056 << QStringLiteral("ovhelp.chm");
+        QTest::newRow("help file") << 10056 << QStringLiteral("ovhelp.rcc");
         QTest::newRow("section") << 10101 << QStringLiteral("Settings");
         QTest::newRow("Norwegian") << 10138 << QStringLiteral("Norwegian");
         QTest::newRow("manual topic")

@@ -160,9 +160,11 @@ private Q_SLOTS:
         for (unsigned id : {cmd::kAbout, cmd::kProducts, cmd::kUpdates, cmd::kWebTranslation,
                             cmd::kAboutSpeech, cmd::kExit})
             QVERIFY2(commands.state(id).enabled, qPrintable(QString::number(id)));
-        // Help comes with its own window later.
-        for (unsigned id : {cmd::kUsersManual, cmd::kHelpTopicFirst, 16012u, cmd::kHelpTopicLast})
-            QVERIFY2(!commands.state(id).enabled, qPrintable(QString::number(id)));
+        // Help topics are offered where the string table has a topic.
+        for (unsigned id : {cmd::kUsersManual, cmd::kHelpTopicFirst, 16012u, 16017u, 16022u})
+            QVERIFY2(commands.state(id).enabled, qPrintable(QString::number(id)));
+        QVERIFY(!commands.state(cmd::kHelpTopicLast).enabled);
+        QVERIFY(commands.state(cmd::kSpeakSelection).enabled);
 
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "receive");
         QVERIFY(commands.execute(cmd::kProducts));

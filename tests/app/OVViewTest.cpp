@@ -353,7 +353,7 @@ private Q_SLOTS:
         QCOMPARE(items, (QStringList{S("command-11700"), S("command-16001"), S("command-16002"),
                                      S("command-16004"), S("command-16007"), S("command-16009"),
                                      S("command-16010"), S("command-16012")}));
-        // The help window comes later: its topics are offered, disabled.
+        // The application carries the topics out; the view alone offers them disabled.
         QVERIFY(!commands().state(16001).enabled);
         menu->close();
     }
