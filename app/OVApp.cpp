@@ -134,8 +134,12 @@ bool OVApp::start() {
     frame_ = std::make_unique<OVFrame>(strings_, *settings_);
     connect(ipc_.get(), &IpcService::raiseRequested, frame_.get(), &OVFrame::raiseWindow);
     // Before the view relabels, so that what it builds is in the new language throughout.
-    connect(frame_.get(), &OVFrame::interfaceLanguageChanged, this,
-            [this](LanguageCode code) { qtTexts_->setInterfaceLanguage(code); });
+    // Stored at once too: a program that is killed keeps the language chosen.
+    connect(frame_.get(), &OVFrame::interfaceLanguageChanged, this, [this](LanguageCode code) {
+        qtTexts_->setInterfaceLanguage(code);
+        settings_->setText(Setting::InterfaceLanguage,
+                           interfaceLanguageSettingValue(code, strings_));
+    });
     registerCommands(frame_->commands());
     help_->closeWithWindow(frame_.get());
     auto* view = new OVView(*doc_, strings_, *settings_, frame_->commands(), frame_.get());

@@ -99,7 +99,6 @@ OVView::OVView(OVDoc& doc, InterfaceStrings& strings, Settings& settings, Comman
     controls_ =
         std::make_unique<ViewControls>(this, doc.isOpen() ? &doc.moduleSet() : nullptr, commands_);
     ViewControls& c = *controls_;
-    c.mainPane->setContextCount(3);
 
     // A word looked up is kept even when the program does not end cleanly; typing is not
     // slowed by writing the whole history on every key.

@@ -24,6 +24,8 @@ namespace ov {
 namespace {
 
 constexpr int kMaxTabText = 31;
+// Lines the main pane shows above the word looked up.
+constexpr int kContextLines = 3;
 
 template <typename W> W* named(W* widget, int id) {
     widget->setObjectName(QString::number(id));
@@ -92,6 +94,7 @@ ViewControls::ViewControls(QWidget* view, const ModuleSet* set, CommandTable& co
     tabs->addTab(QString());
 
     mainPane = new ResultsPane(ctl::kMainPane, set, view);
+    mainPane->setContextCount(kContextLines);
     reverseCaption = named(new QLabel(view), ctl::kReverseCaption);
     reversePane = new ResultsPane(ctl::kReversePane, set, view);
     wildcards = commandButton(view, cmd::kWildcardsMenu, commands);
@@ -183,8 +186,9 @@ ViewMetrics ViewControls::metrics(bool reverseShown) const {
     m.comboMinWidth = search->minimumSizeHint().width();
     if (!pairCaption->text().isEmpty()) m.pairCaptionWidth = pairCaption->sizeHint().width();
     m.tabBarWidth = tabs->sizeHint().width();
-    // The word found with a line above and below it; a translation and its reverse.
-    m.mainPaneMinHeight = mainPane->heightForLines(4);
+    // The word found below the lines shown above it, and its first translation; in the
+    // reverse pane a translation and its first line.
+    m.mainPaneMinHeight = mainPane->heightForLines(kContextLines + 2);
     m.reversePaneMinHeight = reversePane->heightForLines(2);
     m.powerPaneMinHeight = powerPane->heightForLines(3);
     return m;

@@ -670,7 +670,7 @@ private Q_SLOTS:
                 QVERIFY(c.conjugation->geometry().right() <= inside.right());
                 QVERIFY(c.lower->geometry().right() < c.conjugation->geometry().left());
                 if (tab == kSearchTab) {
-                    QVERIFY(c.mainPane->height() >= c.mainPane->heightForLines(4));
+                    QVERIFY(c.mainPane->height() >= c.mainPane->heightForLines(5));
                     QVERIFY(c.reversePane->height() >= c.reversePane->heightForLines(2));
                     QVERIFY(inside.contains(c.reversePane->geometry()));
                     QVERIFY(c.mainPane->geometry().bottom() < c.reverseCaption->geometry().top());

@@ -26,8 +26,8 @@ namespace {
 const QStringList kWords = {QStringLiteral("house"), QStringLiteral("cat"),
                             QStringLiteral("maison")};
 
-// The program with its settings in iniFile: types the words, hides the reverse pane, says
-// "ready" and runs until it is ended.
+// The program with its settings in iniFile: types the words, hides the reverse pane,
+// switches to German, says "ready" and runs until it is ended.
 int runChild(const QString& iniFile) {
     OVApp app(std::make_unique<Settings>(iniFile));
     if (!app.start()) return 2;
@@ -38,6 +38,7 @@ int runChild(const QString& iniFile) {
         QTest::keyClicks(edit, word);
     }
     app.frame()->commands().execute(cmd::kReverseTranslation);
+    app.frame()->setInterfaceLanguage(kGerman);
     std::printf("ready\n");
     std::fflush(stdout);
     const int code = QApplication::exec();
@@ -81,6 +82,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(
             Settings(iniFile()).text(Setting::History).contains(QStringLiteral("maison")), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(Settings(iniFile()).number(Setting::HideReverse), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(Settings(iniFile()).text(Setting::InterfaceLanguage),
+                                  QStringLiteral("German"), 10000);
         child.kill();
         QVERIFY(child.waitForFinished());
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
@@ -111,7 +114,7 @@ private Q_SLOTS:
         // Everything a closed window writes, the placement included.
         Settings settings(iniFile());
         QVERIFY(settings.text(Setting::History).contains(QStringLiteral("maison")));
-        QCOMPARE(settings.text(Setting::InterfaceLanguage), QStringLiteral("English"));
+        QCOMPARE(settings.text(Setting::InterfaceLanguage), QStringLiteral("German"));
         QVERIFY(settings.number(Setting::WindowWidth) > 0);
     }
 };
