@@ -15,16 +15,22 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QtDebug>
 
 #include <algorithm>
+#include <chrono>
 
 namespace ov {
 
 namespace {
 
 constexpr unsigned kGap = 0;
+
+// How long a new window waits for the window manager to tell the size of its frame.
+constexpr std::chrono::milliseconds kFrameWait{50};
+constexpr int kFrameWaits = 20;
 
 // The toolbar's buttons in order.
 constexpr unsigned kToolBarButtons[] = {
@@ -62,6 +68,15 @@ QRect placementRect(int left, int top, int width, int height, const QRect& deskt
         r.moveBottom(std::min(r.bottom(), desktop.bottom()));
     }
     return r;
+}
+
+QRect clientRectWithin(const QRect& client, const QMargins& frame, const QRect& desktop) {
+    QRect framed = client.marginsAdded(frame);
+    if (framed.width() > desktop.width())
+        framed.setRect(desktop.x(), framed.y(), desktop.width(), framed.height());
+    if (framed.height() > desktop.height())
+        framed.setRect(framed.x(), desktop.y(), framed.width(), desktop.height());
+    return framed.marginsRemoved(frame);
 }
 
 OVFrame::OVFrame(InterfaceStrings& strings, Settings& settings, QWidget* parent)
@@ -196,10 +211,31 @@ void OVFrame::restorePlacement(const QRect& desktop) {
                               settings_.number(Setting::WindowHeight), desktop, minimumSizeHint()));
     toolActions_[cmd::kHiddenButton]->setVisible(false);
     toolBar_->setVisible(settings_.number(Setting::HideToolbar) == 0);
-    if (settings_.number(Setting::Maximize) != 0)
+    if (settings_.number(Setting::Maximize) != 0) {
         showMaximized();
-    else
+    } else {
         show();
+        keepFrameOn(desktop, kFrameWaits);
+    }
+}
+
+void OVFrame::keepFrameOn(const QRect& desktop, int waits) {
+    if (isMaximized() || isFullScreen() || !isVisible()) return;
+    const QRect client = geometry();
+    const QRect frame = frameGeometry();
+    // The frame's size is known once the window manager has framed the window.
+    if (frame == client && waits > 0) {
+        QTimer::singleShot(kFrameWait, this, [this, desktop, waits] {
+            keepFrameOn(desktop, waits - 1);
+        });
+        return;
+    }
+    const QRect fitted = clientRectWithin(
+        client,
+        QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                 frame.right() - client.right(), frame.bottom() - client.bottom()),
+        desktop);
+    if (fitted != client) setGeometry(fitted);
 }
 
 void OVFrame::savePlacement() {

@@ -103,6 +103,34 @@ private Q_SLOTS:
                  placed);
     }
 
+    void clientRectWithin_data() {
+        QTest::addColumn<QRect>("client");
+        QTest::addColumn<QRect>("fitted");
+        QTest::newRow("fits") << QRect(100, 80, 400, 300) << QRect(100, 80, 400, 300);
+        QTest::newRow("partly off, not larger")
+            << QRect(-100, 700, 400, 300) << QRect(-100, 700, 400, 300);
+        QTest::newRow("as tall as the desktop")
+            << QRect(100, 0, 400, 768) << QRect(100, 20, 400, 747);
+        QTest::newRow("larger both ways") << QRect(0, 0, 1024, 768) << QRect(1, 20, 1022, 747);
+    }
+    void clientRectWithin() {
+        QFETCH(QRect, client);
+        QFETCH(QRect, fitted);
+        // A frame of one pixel with a title bar of 19 more.
+        QCOMPARE(ov::clientRectWithin(client, QMargins(1, 20, 1, 1), kDesktop), fitted);
+    }
+
+    void aWindowLargerThanTheDesktopFitsOnIt() {
+        settings_->setNumber(Setting::WindowLeft, 100);
+        settings_->setNumber(Setting::WindowTop, 80);
+        settings_->setNumber(Setting::WindowWidth, 2000);
+        settings_->setNumber(Setting::WindowHeight, 1500);
+        auto frame = startFrame();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        QTRY_VERIFY(kDesktop.contains(frame->frameGeometry()));
+        QVERIFY(frame->width() > 1000 && frame->height() > 740);
+    }
+
     void firstStartOpensTheDefaultRectangleAndSavesIt() {
         auto frame = startFrame();
         QVERIFY(frame->isVisible());
