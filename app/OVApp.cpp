@@ -88,6 +88,8 @@ OVApp::~OVApp() = default;
 int OVApp::run(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvanda"));
+    // Desktops match the window to its entry (and icon) by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvanda.Standard"));
     OVApp app;
 
     // Two instances would overwrite each other's settings, history and additions.

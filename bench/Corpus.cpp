@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 #include <unordered_set>
@@ -147,6 +148,17 @@ bool BuildModule(const std::vector<Entry>& entries, const std::string& path) {
         return false;
     }
     return true;
+}
+
+void TakeOption(int& argc, char** argv, const char* name, std::string& value) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], name) == 0 && i + 1 < argc)
+            value = argv[++i];
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
 }
 
 } // namespace ov::bench

@@ -48,4 +48,8 @@ private:
 // Builds a module of the entries (English first); false with a message on stderr.
 bool BuildModule(const std::vector<Entry>& entries, const std::string& path);
 
+// Takes "NAME VALUE" out of the arguments (the rest go to the benchmark library): value
+// keeps its default when the option is absent.
+void TakeOption(int& argc, char** argv, const char* name, std::string& value);
+
 } // namespace ov::bench

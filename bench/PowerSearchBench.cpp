@@ -176,15 +176,7 @@ private:
 } // namespace ov::bench
 
 int main(int argc, char** argv) {
-    // --dir DIR is ours; the rest goes to the benchmark library.
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc)
-            ov::bench::g_dir = argv[++i];
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
+    ov::bench::TakeOption(argc, argv, "--dir", ov::bench::g_dir);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     ov::bench::SummaryReporter reporter;

@@ -30,6 +30,8 @@ constexpr Command kCommands[] = {
      "import [--dir DIR] [--encoding utf-8|cp1252] --left L --right R FILE"},
     {"delete", DeleteCommand, "delete [--dir DIR] --pair A-B [--translation TEXT] WORD"},
     {"update-format", UpdateFormatCommand, "update-format [--dir DIR]"},
+    {"conjugate", ConjugateCommand,
+     "conjugate [--dir DIR] --lang L [--tense N | --all | --list-tenses] [--labels en|own] VERB"},
 };
 
 void PrintUsage(std::ostream& os) {

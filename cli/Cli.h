@@ -35,5 +35,6 @@ int AddCommand(const std::vector<std::string>& args, Io io);
 int ImportCommand(const std::vector<std::string>& args, Io io);
 int DeleteCommand(const std::vector<std::string>& args, Io io);
 int UpdateFormatCommand(const std::vector<std::string>& args, Io io);
+int ConjugateCommand(const std::vector<std::string>& args, Io io);
 
 } // namespace ov::cli

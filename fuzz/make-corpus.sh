@@ -8,10 +8,10 @@ build=${1:-$here/../build-fuzz}
 orvanda=$build/bin/orvanda
 corpus=$here/corpus
 seeds=$here/seeds
-if [ ! -x "$orvanda" ]; then
-    echo "make-corpus: $orvanda is missing; build it first (cmake --build $build --target orvanda)" >&2
-    exit 1
-fi
+large=$(mktemp)
+work=$(mktemp -d)
+trap 'rm -f "$large"; rm -rf "$work"' EXIT
+if [ -x "$orvanda" ]; then
 mkdir -p "$corpus"
 
 build_seed() { # languages... source output
@@ -24,8 +24,28 @@ build_seed --languages en en "$seeds/english-definitions.txt" "$corpus/seed-engl
 build_seed --languages 0 en "$seeds/english-thesaurus.txt" "$corpus/seed-english-thesaurus.ovd"
 # An older format version, and a module past the pages read at open (paging).
 build_seed --languages de es --format-version 42 "$seeds/english-french.txt" "$corpus/seed-old-format.ovd"
-large=$(mktemp)
-trap 'rm -f "$large"' EXIT
 awk 'BEGIN { for (i = 0; i < 800; i++) printf "word%05d [n.] = mot%05d numéro %d [n.m.]\n", i * 7919 % 10007, i, i }' >"$large"
 build_seed --languages en fr "$large" "$corpus/seed-large.ovd"
 ls -l "$corpus"/seed-*.ovd
+else
+    echo "make-corpus: $orvanda is missing; build it first (cmake --build $build --target orvanda)" >&2
+fi
+
+# Conjugation data files for conjugator_fuzzer (fuzz/corpus-conjugation): a few verbs of
+# many models and the first verbs of the source, generated from the French paradigms of
+# the target "conjugators" (build/data/conjugators/french.tsv) when it has been built.
+conjgen=$build/bin/orvanda-conjgen
+paradigms=$here/../build/data/conjugators/french.tsv
+if [ -x "$conjgen" ] && [ -f "$paradigms" ]; then
+    conjugation=$here/corpus-conjugation
+    mkdir -p "$conjugation"
+    grep -E '^(aller|avoir|être|faire|asseoir|gésir|payer|faillir|placer|jeter|broyer|ester|manoeuvrer|venir|dire)	' \
+        "$paradigms" >"$work/irregular.tsv"
+    head -n 3000 "$paradigms" >"$work/first.tsv"
+    for name in irregular first; do
+        "$conjgen" generate --lang fr "$work/$name.tsv" "$conjugation/seed-$name.ovt" "$work/$name.txt" >/dev/null
+    done
+    ls -l "$conjugation"/seed-*.ovt
+else
+    echo "make-corpus: no conjugation seeds ($conjgen or $paradigms missing: build the target conjugators)" >&2
+fi

@@ -30,6 +30,7 @@ DATA_PACKAGES=(
   dict-de-en
   wordnet-base
   mythes-en-us mythes-fr mythes-es mythes-de mythes-it mythes-pt-pt mythes-no
+  verbiste
 )
 
 # Install the given Debian packages that are not installed yet.
@@ -50,6 +51,15 @@ ensure_packages() {
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# node and npm for the Spanish conjugation source (tools/conjugation/es). Some nodejs
+# packages bring npm, Debian's has it apart: look for the programs, not the packages.
+ensure_node() {
+  if command -v node >/dev/null && command -v npm >/dev/null; then
+    return
+  fi
+  ensure_packages nodejs npm
 }
 
 # configure_build DIR [cmake options...]

@@ -3,6 +3,7 @@
 source "$(dirname "$0")/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${DATA_PACKAGES[@]}"
+ensure_node
 
 say "Building the programs (build/)"
 configure_build build -DORVANDA_BUILD_GUI=ON
@@ -10,6 +11,9 @@ cmake --build "$ROOT/build" -j "$JOBS"
 
 say "Building the dictionaries from the installed packages"
 cmake --build "$ROOT/build" -j "$JOBS" --target dictionaries
+
+say "Building the conjugation files from the installed packages"
+cmake --build "$ROOT/build" -j "$JOBS" --target conjugators
 
 say "Dictionaries in build/bin/dictionaries:"
 ls -1 "$ROOT/build/bin/dictionaries"
