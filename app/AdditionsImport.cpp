@@ -2,6 +2,7 @@
 
 #include "app/InterfaceStrings.h"
 #include "engine/Encoding.h"
+#include "platform/Cp1252.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,7 +34,7 @@ QString fill(QString text, const char* placeholder, const QString& value) {
 // The engine's reasons name paths (UTF-8 on disk) and may quote entry text (Windows-1252).
 QString engineText(const std::string& text) {
     const QByteArray bytes = QByteArray::fromStdString(text);
-    return isUtf8(bytes) ? QString::fromUtf8(bytes) : QString::fromStdString(Cp1252ToUtf8(text));
+    return isUtf8(bytes) ? QString::fromUtf8(bytes) : fromCp1252(text);
 }
 
 } // namespace

@@ -84,7 +84,7 @@ bool OVDoc::isPairInstalled(LanguageCode a, LanguageCode b) const {
     });
 }
 
-bool OVDoc::HasModuleForLanguage(LanguageCode language) const {
+bool OVDoc::hasModuleForLanguage(LanguageCode language) const {
     if (!set_ || language == 0) return false;
     for (std::size_t i = 0; i < set_->Count(); ++i)
         if (set_->FirstLanguage(i) == language || set_->SecondLanguage(i) == language) return true;

@@ -14,10 +14,10 @@
 #include "app/ResultsPane.h"
 #include "app/StringIds.h"
 #include "engine/Additions.h"
-#include "engine/Encoding.h"
 #include "engine/LanguageModule.h"
 #include "engine/MergedCursor.h"
 #include "numbers/TranslateNumbersDialog.h"
+#include "platform/Cp1252.h"
 #include "platform/Shell.h"
 
 #include <QApplication>
@@ -37,10 +37,6 @@ constexpr int kDeleteFailed = 18720;
 
 constexpr unsigned kCommands[] = {cmd::kAddEntry, cmd::kAddEntriesFromFile, cmd::kDeleteEntry,
                                   cmd::kTranslateNumbers, cmd::kInternetExamples};
-
-QString fromCp1252(const std::string& text) {
-    return QString::fromStdString(Cp1252ToUtf8(text));
-}
 
 // Runs work on a worker thread while the windows stay painted; input waits until it ends
 // and the busy cursor shows meanwhile.
@@ -220,7 +216,7 @@ void ViewDialogs::deleteEntry() {
 void ViewDialogs::translateNumbers() {
     TranslateNumbersDialog dialog(
         view_.searchLanguage(), strings_,
-        [this](LanguageCode language) { return doc_.HasModuleForLanguage(language); }, &view_);
+        [this](LanguageCode language) { return doc_.hasModuleForLanguage(language); }, &view_);
     dialog.exec();
 }
 

@@ -322,9 +322,13 @@ MergedCursor::RangeSums MergedCursor::Ranges() const {
     return r;
 }
 
+// Every stream, not only the current one: when several modules hold the line, which of
+// them leads depends on how the cursor got there.
 bool MergedCursor::operator==(const MergedCursor& other) const {
-    if (count_ == 0 || other.count_ == 0) return count_ == other.count_;
-    return Current().cursor == other.Current().cursor;
+    if (count_ != other.count_) return false;
+    for (int i = 0; i < count_; ++i)
+        if (!(streams_[i].cursor == other.streams_[i].cursor)) return false;
+    return true;
 }
 
 bool MergedCursor::Before(const MergedCursor& other) const {

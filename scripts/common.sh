@@ -14,6 +14,7 @@ BUILD_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus xvfb xauth
   zlib1g-dev
+  qt6-translations-l10n fonts-liberation2
 )
 
 # Sources of the dictionaries that the run command builds (see docs/DATA.md). The tests

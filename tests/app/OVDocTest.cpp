@@ -64,10 +64,10 @@ private Q_SLOTS:
         QVERIFY(doc.isPairInstalled(kFrench, kEnglish));
         QVERIFY(doc.isPairInstalled(0, kSpanish));
         QVERIFY(!doc.isPairInstalled(kEnglish, kPortuguese));
-        QVERIFY(doc.HasModuleForLanguage(kSpanish));
-        QVERIFY(doc.HasModuleForLanguage(kItalian));
-        QVERIFY(!doc.HasModuleForLanguage(kPortuguese));
-        QVERIFY(!doc.HasModuleForLanguage(0));
+        QVERIFY(doc.hasModuleForLanguage(kSpanish));
+        QVERIFY(doc.hasModuleForLanguage(kItalian));
+        QVERIFY(!doc.hasModuleForLanguage(kPortuguese));
+        QVERIFY(!doc.hasModuleForLanguage(0));
     }
 
     void kindsExchangeTheTwoLowestBits() {
