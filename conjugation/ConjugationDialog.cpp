@@ -68,6 +68,9 @@ ConjugationDialog::ConjugationDialog(LanguageCode language, const QString& word,
     : QDialog(parent), strings_(strings), dataFolder_(std::move(dataFolder)),
       openTopic_(std::move(openTopic)) {
     setObjectName(QStringLiteral("543"));
+    // Modal for the main window only: the help window it opens for Norwegian and Latin stays
+    // usable beside it.
+    setWindowModality(Qt::WindowModal);
     setWindowTitle(strings_.loadInterfaceString(str::kConjugationLabel));
 
     verbCaption_ = new QLabel(strings_.loadInterfaceString(kVerbCaption), this);
