@@ -341,7 +341,25 @@ private Q_SLOTS:
 
     // ---- opened from the main view ----------------------------------------------------
 
+    // Where the word comes from: the focused main or reverse pane's selection, else the
+    // tab's pane; else the search language and no word. The panes give a headword with a
+    // no-break space before its annotation.
+    void theViewOpensItOnTheSelectedWord_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("main pane")
+            << S("main") << S("go\u00A0[v.]") << int(kEnglish) << S("I/You/We/They\tgo");
+        QTest::newRow("focused reverse pane")
+            << S("reverse") << S("aller\u00A0[v.]") << int(kFrench) << S("je\tvais");
+        QTest::newRow("nothing selected") << S("power") << S("") << int(kEnglish) << S("");
+    }
     void theViewOpensItOnTheSelectedWord() {
+        QFETCH(QString, source);
+        QFETCH(QString, word);
+        QFETCH(int, language);
+        QFETCH(QString, firstLine);
         QVERIFY(folder_->build(S("English-French.ovd"), kEnglish, kFrench,
                                {"cat [n.] = chat [n.m.]", "go [v.] = aller [v.]"}));
         Settings settings(folder_->file(S("settings.ini")));
@@ -352,33 +370,38 @@ private Q_SLOTS:
         frame.setView(view, view);
         frame.restorePlacement(QRect(0, 0, 1024, 768));
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        view->dialogs().setTopicOpener([this](const QString& topic) { topics_ << topic; });
-        view->choosePair(kFrench, kEnglish);
-        view->setSearchText(S("aller"));
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        view->choosePair(kEnglish, kFrench);
+        view->setSearchText(S("go"));
+        if (source == S("reverse")) {
+            // The translation selected in the main pane is looked up in the reverse pane.
+            view->mainPane()->setFocus();
+            QTest::keyClick(view->mainPane(), Qt::Key_Down);
+            view->reversePane()->setFocus();
+            QVERIFY(!view->reversePane()->selectedText().isEmpty());
+        } else if (source == S("power")) {
+            view->selectTab(kPowerSearchTab);
+            view->controls().edit->setFocus();
+        }
 
         QVERIFY(frame.commands().state(cmd::kConjugation).enabled);
         QPushButton* button = view->controls().conjugation;
         QVERIFY(button->isEnabled());
-
-        QString word, tense;
-        LanguageCode language = 0;
+        QString given, shown;
+        LanguageCode chosen = 0;
         QStringList listed;
         whenModal<ConjugationDialog>([&](ConjugationDialog* d) {
-            word = d->verbField()->text();
-            language = d->language();
-            tense = left(*d).section(u'\n', 0, 0);
+            given = d->verbField()->text();
+            chosen = d->language();
+            shown = left(*d).section(u'\n', 0, 0);
             for (int i = 0; i < d->languageList()->count(); ++i)
                 listed << d->languageList()->itemText(i);
-            choose(*d, kEnglish);
-            d->verbField()->setText(S("to go"));
-            QTest::mouseClick(d->goButton(), Qt::LeftButton);
-            tense += u'|' + left(*d).section(u'\n', 0, 0);
         });
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(word, view->mainPane()->selectedText());
-        QVERIFY(word.startsWith(S("aller")));
-        QCOMPARE(language, kFrench);
-        QCOMPARE(tense, S("je\tvais|I/You/We/They\tgo"));
+        // Through the command, as the button does: a click would take the focus.
+        QVERIFY(frame.commands().execute(cmd::kConjugation));
+        QCOMPARE(given, word);
+        QCOMPARE(chosen, static_cast<LanguageCode>(language));
+        QCOMPARE(shown, firstLine);
         QCOMPARE(listed, L({"English", "French"}));
     }
 };
