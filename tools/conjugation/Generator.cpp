@@ -21,9 +21,9 @@ public:
 
     bool Usable() const { return conjugator_ != nullptr; }
 
-    // Which differing cells are accepted: none, the plug-in's acceptable spellings, or the
-    // cells whose source form lacks the candidate's changes.
-    enum class Accept { kNone, kSpellings, kLackedChanges };
+    // Which differing cells are accepted: the plug-in's acceptable spellings, or the cells
+    // whose source form lacks the candidate's changes.
+    enum class Accept { kSpellings, kLackedChanges };
 
     // The cells where the record's forms differ from the source's; with firstOnly, at
     // most one.
