@@ -207,8 +207,6 @@ const LetterForms kLetters[] = {
     {"y\xFD\xFF", "Y\xDD\x9F"},                                          // ý ÿ
     {"z", "Z"},
 };
-// Sorted with a letter but a letter of its own: never folded.
-const char kUnfolded[] = "\xF8\xD8\x9E\x8E\xD0\xF0\xDE\xFE\xDF"; // ø Ø ž Ž Ð ð Þ þ ß
 // clang-format on
 
 unsigned char U(char c) {
@@ -238,11 +236,10 @@ TEST(Text, EveryAccentedAndCapitalFormFoldsToItsLetter) {
             }
         }
     }
-    // Nothing else folds, in particular not the letters that stand on their own.
+    // Nothing else folds: not ø Ø Ð ð Þ þ ß, letters of their own, nor ž Ž, which sort with z
+    // but are no letters.
     for (int b = 0; b < 256; ++b)
         EXPECT_EQ(FoldAccent(static_cast<unsigned char>(b)), fold[b]) << "byte " << b;
-    for (const char* c = kUnfolded; *c; ++c)
-        EXPECT_EQ(FoldAccent(U(*c)), U(*c)) << "byte " << int(U(*c));
 }
 
 TEST(Text, EachLettersFormsSortTogetherInTheirDocumentedOrder) {
