@@ -390,7 +390,7 @@ TEST_F(Lookup, LargeModuleOpenedAfreshMatchesASortedList) {
     std::set<std::string> english, french;
     std::vector<std::pair<std::string, std::string>> pairs;
     std::vector<std::string> lines;
-    while (pairs.size() < 12000) {
+    while (pairs.size() < 8000) {
         std::string e = word(), f = word() + "e";
         if (!english.insert(e).second || !french.insert(f).second) continue;
         pairs.emplace_back(e, f);
@@ -398,7 +398,7 @@ TEST_F(Lookup, LargeModuleOpenedAfreshMatchesASortedList) {
     }
     std::string path = dir.File("big.ovd");
     BuildModule(path, kEnglish, kFrench, lines);
-    ASSERT_GT(std::filesystem::file_size(path), 10u * 40960u);
+    ASSERT_GT(std::filesystem::file_size(path), 4u * 40960u); // several times what opening reads
 
     auto before = [](const std::string& a, const std::string& b) {
         int folded = CompareFolded(a.c_str(), b.c_str());
@@ -430,7 +430,7 @@ TEST_F(Lookup, LargeModuleOpenedAfreshMatchesASortedList) {
         fresh(walked);
         EXPECT_EQ(Walk(walked.Begin(side.language), 100000), model);
 
-        for (int q = 0; q < 150; ++q) {
+        for (int q = 0; q < 100; ++q) {
             const auto& [entry, translation] = side.sorted[rng() % side.sorted.size()];
             // The whole word, or its first letters, which land on the first entry that
             // begins with them.

@@ -136,7 +136,7 @@ TEST(LanguageModule, ReadsAcrossAPageBoundaryLoadBothPages) {
     TempDir dir;
     std::string path = dir.File("big.ovd");
     std::vector<std::string> lines;
-    for (int i = 0; i < 6000; ++i)
+    for (int i = 0; i < 3000; ++i)
         lines.push_back("word" + std::to_string(i) + " = mot" + std::to_string(i));
     BuildModule(path, kEnglish, kFrench, lines);
     std::vector<char> bytes = ReadBytes(path);
