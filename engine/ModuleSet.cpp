@@ -139,7 +139,8 @@ MergedCursor ModuleSet::Find(const char* text, LanguageCode language) const {
     const bool isPhrase = !keywords.empty() && CompareFolded(search.c_str(), phrase.c_str()) != 0;
     const bool hasNote = !typed.headwordNote.empty();
     auto matches = [&](const MergedCursor& c) {
-        if (hasNote && CompareFolded(typed.headwordNote.c_str(), c.CurrentCursor().EntryNote().c_str()) != 0)
+        if (hasNote &&
+            CompareFolded(typed.headwordNote.c_str(), c.CurrentCursor().EntryNote().c_str()) != 0)
             return false;
         if (isPhrase) return FindFolded(phrase.c_str(), c.EntryText().c_str()) != kNotFound;
         return CompareFolded(phrase.c_str(), c.EntryText().c_str()) == 0;
