@@ -90,7 +90,9 @@ std::optional<int> Args::Count(std::string_view name, int fallback) {
     return n;
 }
 
-std::optional<int> Args::Lines(int fallback) { return Count("--lines", fallback); }
+std::optional<int> Args::Lines(int fallback) {
+    return Count("--lines", fallback);
+}
 
 std::optional<Encoding> Args::TextEncoding(Encoding fallback) {
     std::optional<std::string> name = Option("--encoding");

@@ -123,7 +123,8 @@ int BuildCommand(const std::vector<std::string>& input, Io io) {
     if (strict) {
         std::error_code ec;
         if (dropped > 0) {
-            for (const auto& p : report.parts) std::filesystem::remove(p.path, ec);
+            for (const auto& p : report.parts)
+                std::filesystem::remove(p.path, ec);
             io.err << args.Prefix() << dropped << (dropped == 1 ? " line" : " lines")
                    << " with a problem and --strict: nothing written\n";
             return kFailure;

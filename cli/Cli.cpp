@@ -162,7 +162,8 @@ constexpr std::string_view kLanguagesNote =
     "french) or codes 0-8.";
 
 void Replace(std::string& text, std::string_view from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
 }
 
@@ -207,12 +208,15 @@ std::string ForTerminal(std::string_view text) {
         std::string description(line.substr(tab + 1));
         while (text.starts_with('\t')) { // the description goes on
             end = text.find('\n');
-            description.append(" ").append(text.substr(1, end == std::string_view::npos ? end : end - 1));
+            description.append(" ").append(
+                text.substr(1, end == std::string_view::npos ? end : end - 1));
             text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         }
         std::string left(line.substr(0, tab));
-        if (left.size() + 2 > kColumn) left += "\n" + std::string(kColumn, ' ');
-        else left.resize(kColumn, ' ');
+        if (left.size() + 2 > kColumn)
+            left += "\n" + std::string(kColumn, ' ');
+        else
+            left.resize(kColumn, ' ');
         out += left;
         Wrap(description, kColumn, kWidth, out);
     }
@@ -243,9 +247,13 @@ void PrintUsage(std::ostream& os) {
 
 } // namespace
 
-std::span<const CommandHelp> Commands() { return kCommands; }
+std::span<const CommandHelp> Commands() {
+    return kCommands;
+}
 
-std::string_view Version() { return ORVANDA_VERSION; }
+std::string_view Version() {
+    return ORVANDA_VERSION;
+}
 
 void PrintCommandUsage(std::string_view command, std::ostream& out) {
     for (const CommandHelp& c : kCommands) {

@@ -122,7 +122,8 @@ std::string Readable(const std::string& text) {
     for (const LinePrefix& p : kLinePrefixes) {
         if (text.compare(0, p.prefix.size(), p.prefix) != 0) continue;
         std::size_t rest = p.prefix.size();
-        while (rest < text.size() && text[rest] == ' ') ++rest;
+        while (rest < text.size() && text[rest] == ' ')
+            ++rest;
         return std::string(p.label) + text.substr(rest);
     }
     return text;

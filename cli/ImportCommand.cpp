@@ -81,7 +81,8 @@ int ImportCommand(const std::vector<std::string>& argv, Io io) {
         io.out << report.added << " added, " << report.present << " already there, "
                << report.skipped << " skipped (blank, without \"=\" or with an empty side) in "
                << report.fileName << "\n";
-    if (wrote && !firstWord.empty()) io.out << "First word added: " << Cp1252ToUtf8(firstWord) << "\n";
+    if (wrote && !firstWord.empty())
+        io.out << "First word added: " << Cp1252ToUtf8(firstWord) << "\n";
     if (imported) return kOk;
     io.err << args.Prefix();
     if (report.failedLine > 0) io.err << "stopped at line " << report.failedLine << ": ";

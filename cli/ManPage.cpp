@@ -12,9 +12,12 @@ namespace {
 std::string Roff(std::string_view text) {
     std::string out;
     for (char c : text) {
-        if (c == '\\') out += "\\e";
-        else if (c == '-') out += "\\-";
-        else out += c;
+        if (c == '\\')
+            out += "\\e";
+        else if (c == '-')
+            out += "\\-";
+        else
+            out += c;
     }
     if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
     return out;
@@ -49,7 +52,8 @@ void WriteUsage(std::string_view usage, std::ostream& out) {
     while (!usage.empty()) {
         std::string_view line = NextLine(usage);
         if (!line.starts_with(' ')) flush();
-        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        while (!line.empty() && line.front() == ' ')
+            line.remove_prefix(1);
         if (!joined.empty()) joined += ' ';
         joined += line;
     }
@@ -69,7 +73,8 @@ void WriteDetails(std::string_view details, std::ostream& out) {
             inOption = false;
         } else if (tab != std::string_view::npos && tab > 0) {
             std::string_view name = line.substr(0, tab);
-            while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+            while (!name.empty() && name.front() == ' ')
+                name.remove_prefix(1);
             out << ".TP\n.B " << Roff(name) << "\n" << Roff(line.substr(tab + 1)) << "\n";
             inOption = true;
         } else if (tab == 0) {
@@ -88,7 +93,8 @@ void WriteManPage(std::ostream& out) {
     out << ".TH ORVANDA 1 \"\" \"Orvanda " << Version() << "\" \"User Commands\"\n"
         << ".SH NAME\norvanda \\- command line of the Orvanda bilingual dictionary\n"
         << ".SH SYNOPSIS\n";
-    for (const CommandHelp& c : Commands()) WriteUsage(c.usage, out);
+    for (const CommandHelp& c : Commands())
+        WriteUsage(c.usage, out);
     out << ".B orvanda\n\\-\\-help | \\-\\-version\n"
         << ".SH DESCRIPTION\n"
            "The dictionary's lookups, searches, conjugation and numbers in words, the user's\n"

@@ -76,9 +76,9 @@ int PairsCommand(const std::vector<std::string>& argv, Io io) {
            << "; --pair takes the names before the colon\n";
     for (const auto& [languages, modules] : pairs) {
         const auto [first, second] = languages;
-        const bool additions = std::any_of(modules.begin(), modules.end(), [](const FoundModule* m) {
-            return m->header.IsUserModule();
-        });
+        const bool additions =
+            std::any_of(modules.begin(), modules.end(),
+                        [](const FoundModule* m) { return m->header.IsUserModule(); });
         io.out << PairNames(first, second) << ": " << PairTitle(first, second) << ", "
                << modules.size() << (modules.size() == 1 ? " module" : " modules")
                << (additions ? ", with your additions" : "") << "\n";

@@ -22,7 +22,8 @@ bool AllDigits(std::string_view text) {
 std::string Spelled(std::string_view digits, LanguageCode language) {
     if (digits.empty()) return {};
     std::string words = Cp1252ToUtf8(spellNumber(digits, language));
-    while (!words.empty() && words.back() == ' ') words.pop_back();
+    while (!words.empty() && words.back() == ' ')
+        words.pop_back();
     return words;
 }
 
@@ -53,7 +54,8 @@ int SpellCommand(const std::vector<std::string>& arguments, Io io) {
     if (!args.Ok()) return args.UsageError(io.err);
 
     if (!fromStdin) {
-        for (const std::string& number : *numbers) io.out << Spelled(number, *language) << '\n';
+        for (const std::string& number : *numbers)
+            io.out << Spelled(number, *language) << '\n';
         return kOk;
     }
     // Each line is spelled or, when it is not a number, reported; a bad line makes the

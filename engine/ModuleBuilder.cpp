@@ -68,8 +68,12 @@ void ModuleBuilder::AddLine(std::string_view line) {
         Notice(number, sep == 0 ? "no \"=\", not stored" : "an empty side, not stored", line);
         return;
     }
-    Line l{std::move(parsed.headword), std::move(parsed.headwordNote),
-           std::move(parsed.translation), std::move(parsed.translationNote), sep, number};
+    Line l{std::move(parsed.headword),
+           std::move(parsed.headwordNote),
+           std::move(parsed.translation),
+           std::move(parsed.translationNote),
+           sep,
+           number};
     if (options_.first > options_.second) {
         std::swap(l.headword, l.translation);
         std::swap(l.headwordNote, l.translationNote);
@@ -220,14 +224,18 @@ Status ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std
         const std::vector<std::uint32_t>& l = records[from].links;
         return std::find(l.begin(), l.end(), to) != l.end();
     };
-    auto full = [&](std::uint32_t id) { return static_cast<int>(records[id].links.size()) >= kMaxLinks; };
+    auto full = [&](std::uint32_t id) {
+        return static_cast<int>(records[id].links.size()) >= kMaxLinks;
+    };
 
     std::vector<std::string> messages;
     auto notice = [&](const Line& l, const std::string& cause) {
         if (onMessage)
             messages.push_back("line " + std::to_string(l.number) + ": " + cause + ": " +
                                Side(l.headword, l.headwordNote) +
-                               (l.separator == '=' ? " = " : l.separator == '>' ? " =>= " : " =<= ") +
+                               (l.separator == '='   ? " = "
+                                : l.separator == '>' ? " =>= "
+                                                     : " =<= ") +
                                Side(l.translation, l.translationNote));
     };
     std::size_t seen = 0;
@@ -251,8 +259,8 @@ Status ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std
         // Both ways or not at all, so that no translation links back alone.
         if ((forth && full(h)) || (back && full(t))) {
             ++report_.droppedLinks;
-            notice(*l, std::string(forth && full(h) ? "the word" : "the translation") +
-                           " has " + std::to_string(kMaxLinks) + " links already, not stored");
+            notice(*l, std::string(forth && full(h) ? "the word" : "the translation") + " has " +
+                           std::to_string(kMaxLinks) + " links already, not stored");
             continue;
         }
         if (forth) records[h].links.push_back(t);

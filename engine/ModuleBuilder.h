@@ -31,10 +31,10 @@ struct BuildOptions {
 };
 
 struct BuildReport {
-    std::size_t lines = 0;      // source lines read (blank ones not counted)
-    std::size_t skipped = 0;    // malformed lines (no "=", empty side), not stored
-    std::size_t nulLines = 0;   // lines holding a zero byte, not stored
-    std::size_t duplicates = 0; // lines whose links existed already
+    std::size_t lines = 0;        // source lines read (blank ones not counted)
+    std::size_t skipped = 0;      // malformed lines (no "=", empty side), not stored
+    std::size_t nulLines = 0;     // lines holding a zero byte, not stored
+    std::size_t duplicates = 0;   // lines whose links existed already
     std::size_t droppedLinks = 0; // lines not stored: a record of theirs had 255 links already
     std::size_t droppedNotes = 0; // records stored without their note: the 256-note table was full
     std::size_t droppedKeywords = 0; // words too far into a text to be indexed

@@ -49,8 +49,8 @@ TEST(Cli, UsageErrorsExitWithTwo) {
         {"info"},
         {"lookup", "house"},
         {"lookup", "--pair", "english", "house"},
-        {"lookup", "--pair", "en-frog", "house"},     // not French
-        {"lookup", "--pair", "en-fr-de", "house"},    // not a pair
+        {"lookup", "--pair", "en-frog", "house"},  // not French
+        {"lookup", "--pair", "en-fr-de", "house"}, // not a pair
         {"lookup", "--pair", "frenchy-en", "house"},
         {"lookup", "--pair", "en-fr", "--lines", "many", "house"},
         {"lookup", "--pair", "en-fr", "--lines", "0", "house"},
@@ -90,7 +90,8 @@ TEST(Cli, HelpExplainsEachCommand) {
         EXPECT_EQ(wrong.err.substr(wrong.err.find('\n') + 1), help.out) << name;
     }
     Result lookup = RunCli({"lookup", "--help"});
-    for (const char* option : {"--pair", "--dir", "--entries", "--lines", "--tsv", "--stdin", "(default: 5)"})
+    for (const char* option :
+         {"--pair", "--dir", "--entries", "--lines", "--tsv", "--stdin", "(default: 5)"})
         EXPECT_NE(lookup.out.find(option), std::string::npos) << option;
     Result version = RunCli({"--version"});
     EXPECT_EQ(version.code, kOk);
@@ -100,7 +101,8 @@ TEST(Cli, HelpExplainsEachCommand) {
 TEST(Cli, BuildThenExportRoundTrips) {
     TempDir dir;
     WriteText(dir.File("src.txt"), kSource);
-    Result b = RunCli({"build", "--languages", "en", "fr", dir.File("src.txt"), dir.File("English-French.ovd")});
+    Result b = RunCli(
+        {"build", "--languages", "en", "fr", dir.File("src.txt"), dir.File("English-French.ovd")});
     ASSERT_EQ(b.code, kOk) << b.err;
     EXPECT_NE(b.out.find("Wrote"), std::string::npos);
     EXPECT_EQ(b.err, "");
@@ -114,8 +116,8 @@ TEST(Cli, BuildThenExportRoundTrips) {
     Result raw = RunCli({"export", "--encoding", "cp1252", dir.File("English-French.ovd")});
     EXPECT_NE(raw.out.find("\xE9lan"), std::string::npos);
     WriteText(dir.File("again.txt"), raw.out);
-    ASSERT_EQ(RunCli({"build", "--languages", "en", "fr", "--encoding", "cp1252", dir.File("again.txt"),
-                      dir.File("again.ovd")})
+    ASSERT_EQ(RunCli({"build", "--languages", "en", "fr", "--encoding", "cp1252",
+                      dir.File("again.txt"), dir.File("again.ovd")})
                   .code,
               kOk);
     EXPECT_EQ(RunCli({"export", dir.File("again.ovd")}).out, e.out);
@@ -128,7 +130,8 @@ TEST(Cli, BuildReportsDuplicatesAndOldFormat) {
                        dir.File("m.ovd")});
     ASSERT_EQ(b.code, kOk) << b.err;
     // Sides swapped: English first.
-    EXPECT_NE(b.err.find("src.txt: line 2: duplicate of an earlier line: b = a"), std::string::npos) << b.err;
+    EXPECT_NE(b.err.find("src.txt: line 2: duplicate of an earlier line: b = a"), std::string::npos)
+        << b.err;
     Result i = RunCli({"info", dir.File("m.ovd")});
     EXPECT_NE(i.out.find("4.2 (needs a format update)"), std::string::npos) << i.out;
 }
@@ -146,26 +149,32 @@ TEST(Cli, BuildReportsEachLineItCannotStore) {
     EXPECT_NE(bad.err.find("--encoding cp1252"), std::string::npos) << bad.err;
     EXPECT_FALSE(std::filesystem::exists(out));
 
-    WriteText(dir.File("src.txt"), "\xEF\xBB\xBF" "cat = chat\nteacup = \xE8\x8C\xB6\xE6\x9D\xAF\nno separator\n");
+    WriteText(dir.File("src.txt"), "\xEF\xBB\xBF"
+                                   "cat = chat\nteacup = \xE8\x8C\xB6\xE6\x9D\xAF\nno separator\n");
     Result lenient = RunCli({"build", "--languages", "en", "fr", dir.File("src.txt"), out});
     ASSERT_EQ(lenient.code, kOk) << lenient.err;
-    EXPECT_NE(lenient.err.find("src.txt: line 2: characters that Windows-1252 cannot hold, not stored"),
-              std::string::npos)
+    EXPECT_NE(
+        lenient.err.find("src.txt: line 2: characters that Windows-1252 cannot hold, not stored"),
+        std::string::npos)
         << lenient.err;
     EXPECT_NE(lenient.err.find("src.txt: line 3: no \"=\""), std::string::npos) << lenient.err;
-    EXPECT_NE(lenient.err.find("orvanda build: 1 line with characters that Windows-1252 cannot hold"),
-              std::string::npos)
+    EXPECT_NE(
+        lenient.err.find("orvanda build: 1 line with characters that Windows-1252 cannot hold"),
+        std::string::npos)
         << lenient.err;
     EXPECT_NE(lenient.out.find("3 lines, 2 with a problem"), std::string::npos) << lenient.out;
     EXPECT_EQ(RunCli({"export", out}).out, "cat = chat\n");
 
     WriteText(dir.File("next.txt"), "dog = chien\nno separator\n");
-    Result strict = RunCli({"build", "--languages", "en", "fr", "--strict", dir.File("next.txt"), out});
+    Result strict =
+        RunCli({"build", "--languages", "en", "fr", "--strict", dir.File("next.txt"), out});
     EXPECT_EQ(strict.code, kFailure);
     EXPECT_NE(strict.err.find("--strict: nothing written"), std::string::npos) << strict.err;
-    EXPECT_EQ(RunCli({"export", out}).out, "cat = chat\n"); // the earlier module stays
+    EXPECT_EQ(RunCli({"export", out}).out, "cat = chat\n");        // the earlier module stays
     WriteText(dir.File("next.txt"), "dog = chien\ndog = chien\n"); // a repeat is no problem
-    ASSERT_EQ(RunCli({"build", "--languages", "en", "fr", "--strict", dir.File("next.txt"), out}).code, kOk);
+    ASSERT_EQ(
+        RunCli({"build", "--languages", "en", "fr", "--strict", dir.File("next.txt"), out}).code,
+        kOk);
     EXPECT_EQ(RunCli({"export", out}).out, "dog = chien\n");
     for (const auto& f : std::filesystem::directory_iterator(dir.Path()))
         EXPECT_EQ(f.path().string().find(".strict"), std::string::npos) << f.path();
@@ -202,7 +211,8 @@ protected:
 TEST_F(CliLookup, PrintsTheMergedLines) {
     Result r = RunCli({"lookup", "--dir", dir.Path(), "--pair", "en-fr", "--lines", "4", "hou"});
     ASSERT_EQ(r.code, kOk) << r.err;
-    EXPECT_EQ(r.out, "house [n.]\n    pronunciation: [haus]\n    maison [n.f.]\nto break the ice\n");
+    EXPECT_EQ(r.out,
+              "house [n.]\n    pronunciation: [haus]\n    maison [n.f.]\nto break the ice\n");
 
     // Whole entries by default; --tsv keeps the stored text.
     r = RunCli({"lookup", "--dir", dir.Path(), "--pair", "en-fr", "--entries", "2", "hou"});
@@ -210,9 +220,11 @@ TEST_F(CliLookup, PrintsTheMergedLines) {
     EXPECT_EQ(r.out, "house [n.]\n    pronunciation: [haus]\n    maison [n.f.]\nto break the ice\n"
                      "    rompre la glace\n");
     r = RunCli({"lookup", "--dir", dir.Path(), "--pair", "en-fr", "hou"});
-    EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1), "    s\xC3\xA9same, ouvre-toi\n")
+    EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1),
+              "    s\xC3\xA9same, ouvre-toi\n")
         << r.out; // the last entry is whole
-    r = RunCli({"lookup", "--dir", dir.Path(), "--pair", "en-fr", "--tsv", "--lines", "2", "house"});
+    r = RunCli(
+        {"lookup", "--dir", dir.Path(), "--pair", "en-fr", "--tsv", "--lines", "2", "house"});
     EXPECT_EQ(r.out, "E\thouse\tn.\nT\t{PRON:}[haus]\t\n");
 
     r = RunCli({"lookup", "--dir", dir.Path(), "--pair", "fr-en", "--tsv", "--lines", "2", "ELAN"});
@@ -228,7 +240,7 @@ TEST_F(CliLookup, NothingFoundExitsWithOne) {
     };
     const Case cases[] = {
         {"zzz", "no entries for \"zzz\""},
-        {"\xE8\x8C\xB6", "has characters the dictionaries cannot hold"},       // Chinese
+        {"\xE8\x8C\xB6", "has characters the dictionaries cannot hold"},        // Chinese
         {"caf\xF0\x9F\x98\x80", "has characters the dictionaries cannot hold"}, // an emoji
     };
     for (const Case& c : cases) {
@@ -237,11 +249,13 @@ TEST_F(CliLookup, NothingFoundExitsWithOne) {
         EXPECT_EQ(r.out, "") << c.word;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
-    Result some = RunCli({"lookup", "--dir", dir.Path(), "--pair", "en-fr", "--stdin", "--tsv", "--lines", "1"},
-                         "zzz\nhouse\n");
+    Result some = RunCli(
+        {"lookup", "--dir", dir.Path(), "--pair", "en-fr", "--stdin", "--tsv", "--lines", "1"},
+        "zzz\nhouse\n");
     EXPECT_EQ(some.code, kOk);
     EXPECT_EQ(some.out, "\nE\thouse\tn.\n\n");
-    EXPECT_EQ(RunCli({"lookup", "--dir", dir.Path(), "--pair", "en-fr", "--stdin"}, "zzz\n").code, kFailure);
+    EXPECT_EQ(RunCli({"lookup", "--dir", dir.Path(), "--pair", "en-fr", "--stdin"}, "zzz\n").code,
+              kFailure);
 }
 
 TEST_F(CliLookup, AnswersManyQueriesFromStandardInput) {
@@ -254,18 +268,24 @@ TEST_F(CliLookup, AnswersManyQueriesFromStandardInput) {
 TEST_F(CliLookup, PairsListsWhatPairTakes) {
     ASSERT_EQ(RunCli({"add", "--dir", dir.Path(), "--pair", "fr-en", "chat = cat"}).code, kOk);
     WriteText(dir.File("th.txt"), "n.\\n[1] go, leave =<= go\n");
-    ASSERT_EQ(RunCli({"build", "--languages", "0", "en", dir.File("th.txt"), dir.File("English-Thesaurus.ovd")}).code,
+    ASSERT_EQ(RunCli({"build", "--languages", "0", "en", dir.File("th.txt"),
+                      dir.File("English-Thesaurus.ovd")})
+                  .code,
               kOk);
-    WriteText(dir.File("Junk.ovd"), "this is not a module at all, just some text that is long enough");
+    WriteText(dir.File("Junk.ovd"),
+              "this is not a module at all, just some text that is long enough");
     Result r = RunCli({"pairs", "--dir", dir.Path()});
     ASSERT_EQ(r.code, kOk) << r.err;
-    EXPECT_EQ(r.out, dir.Path() + ": 2 pairs; --pair takes the names before the colon\n"
-                                  "en-thesaurus: English thesaurus, 1 module\n"
-                                  "  English-Thesaurus.ovd: 1 entries\n"
-                                  "en-fr, fr-en: English-French, 2 modules, with your additions\n"
-                                  "  English-French-additions.ovd: 1 English and 1 French entries (additions)\n"
-                                  "  English-French.ovd: 4 English and 5 French entries\n" // sesame links one way
-                                  "skipped Junk.ovd: not a usable module: not a language module (wrong magic number)\n")
+    EXPECT_EQ(
+        r.out,
+        dir.Path() +
+            ": 2 pairs; --pair takes the names before the colon\n"
+            "en-thesaurus: English thesaurus, 1 module\n"
+            "  English-Thesaurus.ovd: 1 entries\n"
+            "en-fr, fr-en: English-French, 2 modules, with your additions\n"
+            "  English-French-additions.ovd: 1 English and 1 French entries (additions)\n"
+            "  English-French.ovd: 4 English and 5 French entries\n" // sesame links one way
+            "skipped Junk.ovd: not a usable module: not a language module (wrong magic number)\n")
         << r.out;
     EXPECT_EQ(RunCli({"pairs", "--dir", dir.File("nope")}).code, kFailure);
 }

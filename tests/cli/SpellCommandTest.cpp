@@ -56,20 +56,20 @@ TEST(SpellCommand, StdinOneNumberPerLine) {
 
 TEST(SpellCommand, UsageErrors) {
     const std::vector<std::vector<std::string>> cases = {
-        {"spell", "21"},                            // no language
-        {"spell", "--lang", "klingon", "21"},       // unknown language
-        {"spell", "--lang", "frog", "21"},          // begins like French, but is not
-        {"spell", "--lang", "9", "21"},             // not an identifier the CLI reads
-        {"spell", "--lang", "0", "21"},             // no speller for these
+        {"spell", "21"},                      // no language
+        {"spell", "--lang", "klingon", "21"}, // unknown language
+        {"spell", "--lang", "frog", "21"},    // begins like French, but is not
+        {"spell", "--lang", "9", "21"},       // not an identifier the CLI reads
+        {"spell", "--lang", "0", "21"},       // no speller for these
         {"spell", "--lang", "no", "21"},
         {"spell", "--lang", "la", "21"},
         {"spell", "--lang"},                        // missing value
         {"spell", "--lang", "en"},                  // nothing to spell
         {"spell", "--lang", "en", "--stdin", "21"}, // both
         {"spell", "--lang", "en", "--frobnicate", "21"},
-        {"spell", "--lang", "fr", "-5"},            // not "cinq"
-        {"spell", "--lang", "fr", "1,5"},           // not "quinze"
-        {"spell", "--lang", "fr", "abc"},           // not the empty text
+        {"spell", "--lang", "fr", "-5"},  // not "cinq"
+        {"spell", "--lang", "fr", "1,5"}, // not "quinze"
+        {"spell", "--lang", "fr", "abc"}, // not the empty text
         {"spell", "--lang", "it", "1.000.000"},
         {"spell", "--lang", "en", ""},
     };

@@ -124,13 +124,15 @@ TEST(Builder, ProblemLinesAreReportedByCauseWithTheirNumber) {
                               "line 7: duplicate of an earlier line: last = dernier",
                           }));
     // "ca\0t" is not stored as "cat".
-    EXPECT_EQ(Export(dir.File("m.ovd")), (std::vector<std::string>{"cat = chat", "last = dernier"}));
+    EXPECT_EQ(Export(dir.File("m.ovd")),
+              (std::vector<std::string>{"cat = chat", "last = dernier"}));
 }
 
 TEST(Builder, DuplicatesAreReported) {
     TempDir dir;
     Built b = BuildText(dir.File("m.ovd"), "a [n.] = b\na [n.] = b\na =>= b\na = b\n");
-    EXPECT_EQ(b.messages, (std::vector<std::string>{"line 2: duplicate of an earlier line: a [n.] = b"}));
+    EXPECT_EQ(b.messages,
+              (std::vector<std::string>{"line 2: duplicate of an earlier line: a [n.] = b"}));
 }
 
 // A line whose word (or translation) has no room for another link is left out both ways:
@@ -139,7 +141,8 @@ TEST(Builder, ARecordHoldsAtMost255LinksAndLinksStayMutual) {
     TempDir dir;
     std::vector<std::string> lines;
     for (int i = 0; i < 300; ++i) lines.push_back("common = t" + std::to_string(i));
-    for (int i = 0; i < 300; ++i) lines.push_back("w" + std::to_string(i) + " = shared");
+    for (int i = 0; i < 300; ++i)
+        lines.push_back("w" + std::to_string(i) + " = shared");
     BuildReport r = BuildModule(dir.File("m.ovd"), kEnglish, kFrench, lines);
     EXPECT_EQ(r.droppedLinks, 90u);
     LanguageModule m;
@@ -147,7 +150,8 @@ TEST(Builder, ARecordHoldsAtMost255LinksAndLinksStayMutual) {
     EXPECT_EQ(m.LinkCount(m.ItemRecord(m.Header().offsetA)), 255);
     std::vector<std::string> exported = Export(dir.File("m.ovd"));
     EXPECT_EQ(exported.size(), 510u);
-    for (const std::string& l : exported) EXPECT_NE(l.find(" = "), std::string::npos) << l;
+    for (const std::string& l : exported)
+        EXPECT_NE(l.find(" = "), std::string::npos) << l;
 }
 
 TEST(Builder, ThesaurusGroupsKeepTheirLines) {
