@@ -50,8 +50,6 @@ public:
     std::string Folder();
     // "--name N" with N of 1 or more.
     std::optional<int> Count(std::string_view name, int fallback);
-    // --lines N.
-    std::optional<int> Lines(int fallback);
     // --encoding cp1252|utf-8.
     std::optional<Encoding> TextEncoding(Encoding fallback);
     // --pair SEARCH-TARGET, required; a thesaurus target only when allowed.
