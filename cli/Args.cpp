@@ -90,10 +90,6 @@ std::optional<int> Args::Count(std::string_view name, int fallback) {
     return n;
 }
 
-std::optional<int> Args::Lines(int fallback) {
-    return Count("--lines", fallback);
-}
-
 std::optional<Encoding> Args::TextEncoding(Encoding fallback) {
     std::optional<std::string> name = Option("--encoding");
     if (!name) return fallback;
