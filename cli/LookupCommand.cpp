@@ -16,31 +16,40 @@ int LookupCommand(const std::vector<std::string>& argv, Io io) {
     const bool fromStdin = args.Flag("--stdin");
     const std::string folder = args.Folder();
     const std::optional<PairArg> pair = args.Pair(true);
-    const std::optional<int> lines = args.Lines(12);
-    const auto rest = args.Operands(fromStdin ? 0 : 1);
-    if (!rest) return args.UsageError(io.err);
+    const std::optional<OutputLimit> limit = ReadOutputLimit(args, tsv);
+    const auto rest = args.Operands(0, 1);
+    if (rest && !fromStdin && rest->empty()) args.Fail("missing WORD");
+    if (rest && fromStdin && !rest->empty()) args.Fail("give either WORD or --stdin");
+    if (!args.Ok()) return args.UsageError(io.err);
 
     ModuleSet set;
     if (int code = ActivatePair(args, folder, *pair, set, io.err); code != kOk) return code;
 
+    // True when something was printed.
     auto answer = [&](const std::string& query) {
-        std::string word = Utf8ToCp1252(query);
+        std::size_t unmapped = 0;
+        std::string word = Utf8ToCp1252(query, &unmapped);
+        if (unmapped > 0) {
+            io.err << args.Prefix() << "\"" << query
+                   << "\" has characters the dictionaries cannot hold (they hold Western "
+                      "European text in Windows-1252)\n";
+            return false;
+        }
         MergedCursor cursor = set.Find(word.c_str(), pair->search);
-        if (cursor.IsEmpty() && !tsv) io.out << "(no entries)\n";
-        PrintLines(cursor, *lines, tsv, io.out);
+        if (PrintLines(cursor, *limit, tsv, io.out) > 0) return true;
+        io.err << args.Prefix() << "no entries for \"" << query << "\"\n";
+        return false;
     };
-    if (!fromStdin) {
-        answer((*rest)[0]);
-        return kOk;
-    }
+    if (!fromStdin) return answer((*rest)[0]) ? kOk : kFailure;
+    bool any = false;
     std::string query;
     while (std::getline(io.in, query)) {
         if (!query.empty() && query.back() == '\r') query.pop_back();
-        answer(query);
+        any |= answer(query);
         io.out << '\n';
         io.out.flush();
     }
-    return kOk;
+    return any ? kOk : kFailure;
 }
 
 } // namespace ov::cli

@@ -1,5 +1,6 @@
 #include "engine/ModuleSet.h"
 
+#include "engine/EntryText.h"
 #include "engine/MergedCursor.h"
 #include "engine/Text.h"
 
@@ -92,6 +93,12 @@ std::vector<LanguageModule*> ModuleSet::OpenModulesOfActivePair() const {
 
 namespace {
 
+// The word at text ends after its first length bytes.
+bool IsWordEnd(const char* text, std::size_t length) {
+    const unsigned char c = static_cast<unsigned char>(text[length]);
+    return !(IsLetterChar(c) || IsDigitChar(c) || c == '-' || IsApostrophe(c));
+}
+
 // A merged cursor over one cursor per open module of the active pair.
 template <typename MakeCursor>
 MergedCursor MergeModules(const std::vector<LanguageModule*>& modules, MakeCursor make) {
@@ -122,12 +129,29 @@ MergedCursor ModuleSet::Find(const char* text, LanguageCode language) const {
         return FindInModule(module, search.c_str(), language);
     });
 
-    // A phrase is looked up under its first keyword; move on to the first entry filed
-    // under that word that holds the whole phrase.
-    if (search != text && !m.AtEnd()) {
+    // Refinement within the items filed under the search word: a phrase moves on to the
+    // first entry that holds it, a typed note to the entry with that note, and a single
+    // word to the entry that is that word in another case or accent ("paris" to "Paris"
+    // before "paris university").
+    ParsedLine typed;
+    ParseEntryLine(text, typed);
+    const std::string& phrase = typed.headword;
+    const bool isPhrase = !keywords.empty() && CompareFolded(search.c_str(), phrase.c_str()) != 0;
+    const bool hasNote = !typed.headwordNote.empty();
+    auto matches = [&](const MergedCursor& c) {
+        if (hasNote &&
+            CompareFolded(typed.headwordNote.c_str(), c.CurrentCursor().EntryNote().c_str()) != 0)
+            return false;
+        if (isPhrase) return FindFolded(phrase.c_str(), c.EntryText().c_str()) != kNotFound;
+        return CompareFolded(phrase.c_str(), c.EntryText().c_str()) == 0;
+    };
+    if (!keywords.empty() && !m.AtEnd() && !matches(m)) {
         MergedCursor walk = m;
+        walk.StepNextEntry();
         while (!walk.AtEnd() && BeginsWithFolded(search.c_str(), walk.ItemWord())) {
-            if (FindFolded(text, walk.EntryText().c_str()) != kNotFound) {
+            // A single word is looked for only among the items of that very word.
+            if (!isPhrase && !IsWordEnd(walk.ItemWord(), search.size())) break;
+            if (matches(walk)) {
                 m = walk;
                 break;
             }

@@ -194,6 +194,86 @@ TEST_F(Lookup, ThesaurusLookupIsAPrefixRange) {
     EXPECT_TRUE(m.IsThesaurus());
 }
 
+// Whatever the case and accents typed, a thesaurus lands where a bilingual pair would: on
+// the headword itself, not on the first longer one after it.
+TEST_F(Lookup, ThesaurusLookupFoldsCaseAndAccents) {
+    auto thesaurus = [&](const std::string& name, LanguageCode language,
+                         const std::vector<std::string>& words) {
+        std::vector<std::string> lines;
+        for (const std::string& w : words)
+            lines.push_back("n.\\n[1] " + w + " =<= " + w);
+        Build(name, 0, language, lines);
+    };
+    thesaurus("en.ovd", kEnglish,
+              {"g", "gab", "happiness", "happy", "happy-go-lucky", "house", "house-builder",
+               "paris university", "Paris", "Paris daisy", "parish"});
+    thesaurus("de.ovd", kGerman, {"haus...", "haus und hof", "Haus", "Hausabfall"});
+    thesaurus("fr.ovd", kFrench, {"\xE9\x63ole", "\xE9\x63olier", "\xE9\x63ologie"}); // école...
+    thesaurus("es.ovd", kSpanish, {"casa", "casaca", "Casablanca"});
+    struct Case {
+        LanguageCode language;
+        const char* typed;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {kEnglish, "happy", "happy"},
+        {kEnglish, "HAPPY", "happy"},
+        {kEnglish, "Happy", "happy"},
+        {kEnglish, "House", "house"},
+        {kEnglish, "paris", "Paris"},
+        {kEnglish, "PARIS", "Paris"},
+        {kEnglish, "pari", "paris university"},
+        {kEnglish, "g'", "g"},
+        {kEnglish, "\x01", "Paris daisy"}, // the index start: filed under "daisy"
+
+        {kGerman, "HAUS", "Haus"},
+        {kGerman, "haus", "Haus"},
+        {kGerman, "Hausa", "Hausabfall"},
+        {kFrench, "Ecole", "\xE9\x63ole"},
+        {kFrench, "ECOLE", "\xE9\x63ole"},
+        {kFrench, "\xC9\x63oli", "\xE9\x63olier"},
+        {kSpanish, "Casa", "casa"},
+        {kSpanish, "CASAB", "Casablanca"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.typed)));
+        set.SetActivePair(c.language, 0);
+        MergedCursor m = set.Find(c.typed, c.language);
+        ASSERT_FALSE(m.AtEnd()) << c.typed;
+        EXPECT_EQ(m.EntryText(), c.entry) << c.typed;
+    }
+    // The range still ends with the typed prefix.
+    set.SetActivePair(kEnglish, 0);
+    EXPECT_EQ(Entries(set.Find("HAPPY", kEnglish), 10),
+              (std::vector<std::string>{"happy", "happy-go-lucky"}));
+}
+
+TEST_F(Lookup, TypedNoteSelectsItsEntry) {
+    Build("ef.ovd", kEnglish, kFrench,
+          {"break [v.] = casser [v.]", "break [n.] = pause [n.f.]", "break [adj.] = cass\xE9",
+           "breakfast [n.] = petit d\xE9jeuner [n.m.]", "to break the ice [v.] = rompre la glace"});
+    set.SetActivePair(kEnglish, kFrench);
+    struct Case {
+        const char* typed;
+        const char* entry;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"break", "break", "v."},
+        {"break [n.]", "break", "n."},
+        {"BREAK [adj.]", "break", "adj."},
+        {"break [v.]", "break", "v."},
+        {"break [x.]", "break", "v."}, // no such note: where the word is
+        {"break the ice [v.]", "to break the ice", "v."},
+    };
+    for (const Case& c : cases) {
+        MergedCursor m = set.Find(c.typed, kEnglish);
+        ASSERT_FALSE(m.AtEnd()) << c.typed;
+        EXPECT_EQ(m.EntryText(), c.entry) << c.typed;
+        EXPECT_EQ(m.Note(), c.note) << c.typed;
+    }
+}
+
 TEST_F(Lookup, DefinitionsModuleLooksUpHeadwords) {
     Build("en.ovd", kEnglish, kEnglish,
           {"dog [n.] =>= a domesticated carnivorous mammal", "dog [v.] =>= to follow closely",
