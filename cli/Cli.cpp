@@ -23,8 +23,10 @@ constexpr Command kCommands[] = {
     {"info", InfoCommand, "info MODULE.ovd... | info [--dir DIR]",
      "with --dir: the modules the folder holds, and why any of them is not used"},
     {"lookup", LookupCommand,
-     "lookup [--dir DIR] --pair SEARCH-TARGET [--lines N] [--tsv] [WORD | --stdin]",
-     "TARGET is a language, the search language again for definitions, or thesaurus"},
+     "lookup [--dir DIR] --pair SEARCH-TARGET [--lines N] [--tsv] [--no-hint] [WORD | --stdin]",
+     "TARGET is a language, the search language again for definitions, or thesaurus;\n"
+     "when no entry is WORD, a first line names the verbs it is a form of (TSV: H, verb,\n"
+     "forms) or the words it may be a misspelling of (TSV: S, word)"},
     {"powersearch", PowerSearchCommand,
      "powersearch [--dir DIR] --pair SEARCH-TARGET [--match-case] [--whole-words] "
      "[--match-accents] [--definitions] [--lines N] [--tsv] PATTERN",
@@ -45,6 +47,9 @@ constexpr Command kCommands[] = {
      "conjugate [--dir DIR] --lang L [--tense N | --all | --list-tenses] [--labels en|own] VERB",
      "L is en, fr, es, de, it or pt; VERB is the infinitive; the data files are read from\n"
      "the conjugators folder beside the dictionaries folder"},
+    {"lemma", LemmaCommand, "lemma [--dir DIR] --lang L [--labels en|own] WORD",
+     "the verbs WORD is a form of, each with its tense and person; DIR is the conjugators\n"
+     "folder (beside the program by default)"},
 };
 
 void PrintUsage(std::ostream& os) {
