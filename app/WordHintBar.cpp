@@ -4,6 +4,7 @@
 #include "app/OVDoc.h"
 #include "app/StringIds.h"
 #include "engine/FormHint.h"
+#include "engine/FormIndexSet.h"
 #include "engine/MergedCursor.h"
 #include "engine/ModuleSet.h"
 #include "engine/Suggester.h"
@@ -11,12 +12,15 @@
 
 #include <QTimer>
 
+#include <chrono>
+
 namespace ov {
 
 namespace {
 
 // Typing pauses this long before misspellings are looked for.
 constexpr int kSuggestionPauseMs = 350;
+constexpr int kReadPollMs = 20;
 
 QString link(int i, const QString& word) {
     return QStringLiteral("<a href=\"%1\">%2</a>").arg(i).arg(word.toHtmlEscaped());
@@ -36,6 +40,9 @@ WordHintBar::WordHintBar(OVDoc& doc, const InterfaceStrings& strings, QWidget* p
     pause_->setSingleShot(true);
     pause_->setInterval(kSuggestionPauseMs);
     connect(pause_, &QTimer::timeout, this, &WordHintBar::showSuggestions);
+    readPoll_ = new QTimer(this);
+    readPoll_->setInterval(kReadPollMs);
+    connect(readPoll_, &QTimer::timeout, this, &WordHintBar::collectLoaded);
     connect(this, &QLabel::linkActivated, this, [this](const QString& href) {
         bool ok = false;
         const int i = href.toInt(&ok);
@@ -43,12 +50,53 @@ WordHintBar::WordHintBar(OVDoc& doc, const InterfaceStrings& strings, QWidget* p
     });
 }
 
+WordHintBar::~WordHintBar() {
+    if (pending_.valid()) pending_.wait();
+}
+
 void WordHintBar::setConjugatorsFolder(const QString& folder) {
-    forms_.SetFolder(folder.toStdString());
+    if (pending_.valid()) pending_.wait();
+    pending_ = {};
+    reading_ = 0;
+    indexes_.clear();
+    conjugators_ = folder.toStdString();
 }
 
 void WordHintBar::prepare(LanguageCode language) {
-    forms_.Get(language);
+    if (language == 0 || conjugators_.empty() || indexes_.contains(language) || pending_.valid())
+        return;
+    reading_ = language;
+    const std::string path = conjugators_ + "/" + FormIndexSet::FileName(language);
+    pending_ = std::async(std::launch::async, [path, language]() -> std::optional<FormIndex> {
+        Result<FormIndex> index = FormIndex::Read(path);
+        if (!index || index->Language() != language) return std::nullopt;
+        return std::move(*index);
+    });
+    readPoll_->start();
+}
+
+void WordHintBar::collectLoaded() {
+    if (!pending_.valid() ||
+        pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    readPoll_->stop();
+    indexes_[reading_] = pending_.get();
+    pending_ = {};
+    reading_ = 0;
+    // The index the text needs came in, or another language waits for its turn.
+    if (language_ != 0 && !indexes_.contains(language_))
+        prepare(language_);
+    else if (kind_ == Kind::None)
+        searchTextChanged(text_, language_);
+}
+
+const FormIndex* WordHintBar::formIndex(LanguageCode language) {
+    auto it = indexes_.find(language);
+    if (it == indexes_.end()) {
+        prepare(language);
+        return nullptr;
+    }
+    return it->second ? &*it->second : nullptr;
 }
 
 void WordHintBar::searchTextChanged(const std::string& text, LanguageCode language) {
@@ -57,7 +105,7 @@ void WordHintBar::searchTextChanged(const std::string& text, LanguageCode langua
     language_ = language;
     kind_ = Kind::None;
     if (language_ != 0 && !FormIndex::FoldKey(text_).empty()) {
-        const FormIndex* index = forms_.Get(language_);
+        const FormIndex* index = formIndex(language_);
         if (index && !index->Find(text_).empty() &&
             !MatchHeadwords(doc_.moduleSet().Find(text_.c_str(), language_), text_).exact)
             kind_ = Kind::Forms;
@@ -83,7 +131,7 @@ void WordHintBar::render() {
     QStringList targets;
     QString html;
     if (kind_ == Kind::Forms) {
-        if (const FormIndex* index = forms_.Get(language_)) {
+        if (const FormIndex* index = formIndex(language_)) {
             QStringList parts;
             for (const VerbOfForm& v : VerbsOfForm(*index, text_, strings_.interfaceLanguage())) {
                 const QString verb = fromCp1252(v.verb);

@@ -5,13 +5,16 @@
 // never on the keystroke). A click on a word, or Ctrl+Enter for the first, looks it up; the
 // hint itself never changes the search text.
 
-#include "engine/FormIndexSet.h"
+#include "engine/FormIndex.h"
 #include "engine/Language.h"
 
 #include <QLabel>
 #include <QString>
 #include <QStringList>
 
+#include <future>
+#include <map>
+#include <optional>
 #include <string>
 
 class QTimer;
@@ -26,11 +29,16 @@ class WordHintBar : public QLabel {
 
 public:
     WordHintBar(OVDoc& doc, const InterfaceStrings& strings, QWidget* parent);
+    ~WordHintBar() override;
 
     // The conjugators folder whose form indexes are used (beside the dictionaries folder).
     void setConjugatorsFolder(const QString& folder);
-    // Reads the language's form index now, so that the first keystroke does not.
+    // Starts reading the language's form index on a worker thread (a large one takes tens
+    // of milliseconds); until it is read, the hint offers no verbs.
     void prepare(LanguageCode language);
+    // The language's index when it has been read; null while it is read, or when the folder
+    // has none that can be used.
+    const FormIndex* formIndex(LanguageCode language);
     // The main pane looked the text up in the language; an empty language hides the hint.
     void searchTextChanged(const std::string& text, LanguageCode language);
     // The interface language changed: the same hint in the new one.
@@ -51,12 +59,17 @@ signals:
 
 private:
     void showSuggestions();
+    void collectLoaded();
     void render();
     void setTargets(QStringList targets, QString html);
 
     OVDoc& doc_;
     const InterfaceStrings& strings_;
-    FormIndexSet forms_;
+    std::string conjugators_;
+    std::map<LanguageCode, std::optional<FormIndex>> indexes_; // read, or tried and absent
+    LanguageCode reading_ = 0;
+    std::future<std::optional<FormIndex>> pending_;
+    QTimer* readPoll_;
     QTimer* pause_;
     std::string text_;
     LanguageCode language_ = 0;

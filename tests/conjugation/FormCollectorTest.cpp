@@ -13,16 +13,24 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace ov::conjgen {
 namespace {
 
-// The forms of every n-th verb of the file, each found under its verb, tense and person.
-void ExpectEveryFormLeadsBack(LanguageCode language, const std::string& file, int every) {
+FormIndex Collected(LanguageCode language, const std::string& file) {
     Result<FormIndexWriter> writer = CollectForms(language, file);
-    ASSERT_TRUE(writer) << writer.Message();
+    EXPECT_TRUE(writer) << writer.Message();
+    if (!writer) return {};
     Result<FormIndex> index = FormIndex::FromBytes(writer->Bytes());
-    ASSERT_TRUE(index) << index.Message();
+    EXPECT_TRUE(index) << index.Message();
+    return index ? std::move(*index) : FormIndex();
+}
+
+// The forms of every n-th verb of the data file, each found in the index under its verb,
+// tense and person.
+void ExpectEveryFormLeadsBack(LanguageCode language, const std::string& file,
+                              const FormIndex& index, int every) {
 
     std::unique_ptr<Conjugator> c = CreateConjugator(language);
     ASSERT_EQ(c->Load(file), kConjOk);
@@ -46,7 +54,7 @@ void ExpectEveryFormLeadsBack(LanguageCode language, const std::string& file, in
                 // One word, or the first of its variants; compound forms are not filed.
                 std::string form = line.form.substr(0, line.form.find_first_of(",/"));
                 if (form.empty() || form == "-" || form.find(' ') != std::string::npos) continue;
-                const std::vector<FormReading> readings = index->Find(form);
+                const std::vector<FormReading> readings = index.Find(form);
                 EXPECT_TRUE(std::any_of(readings.begin(), readings.end(),
                                         [&](const FormReading& r) {
                                             return r.verb == verb && r.tense == tense &&
@@ -65,18 +73,14 @@ void ExpectEveryFormLeadsBack(LanguageCode language, const std::string& file, in
 TEST(FormCollector, TheFrenchSampleLeadsBackToItsVerbs) {
     test::TempDir dir;
     ASSERT_TRUE(test::FrenchData(test::FrenchSample()).Save(dir.File("french.ovt")));
-    ExpectEveryFormLeadsBack(kFrench, dir.File("french.ovt"), 1);
-
-    Result<FormIndexWriter> writer = CollectForms(kFrench, dir.File("french.ovt"));
-    ASSERT_TRUE(writer);
-    Result<FormIndex> index = FormIndex::FromBytes(writer->Bytes());
-    ASSERT_TRUE(index);
+    const FormIndex index = Collected(kFrench, dir.File("french.ovt"));
+    ExpectEveryFormLeadsBack(kFrench, dir.File("french.ovt"), index, 1);
     // The participles, outside the tenses, under their own names.
-    const std::vector<FormReading> alle = index->Find("all\xE9");
+    const std::vector<FormReading> alle = index.Find("all\xE9");
     ASSERT_EQ(alle.size(), 1u);
     EXPECT_EQ(alle[0].verb, "aller");
-    EXPECT_EQ(index->TenseLabel(kFrench, alle[0].tense), "Participe pass\xE9");
-    EXPECT_EQ(index->TenseLabel(kEnglish, 5), "Preterite");
+    EXPECT_EQ(index.TenseLabel(kFrench, alle[0].tense), "Participe pass\xE9");
+    EXPECT_EQ(index.TenseLabel(kEnglish, 5), "Preterite");
 }
 
 TEST(FormCollector, AFileItCannotUseIsAFailure) {
@@ -90,18 +94,28 @@ TEST(FormCollector, AFileItCannotUseIsAFailure) {
 }
 
 #ifdef ORVANDA_CONJUGATOR_DIR
-// A sample of each built data file (every 23rd verb); a language whose file the build has
-// not made is skipped. The words readers meet lead to their verbs.
-TEST(FormCollector, TheBuiltDataFilesLeadBackToTheirVerbs) {
+// The indexes the build made, against a sample of their data files (every 23rd verb); a
+// language whose files the build has not made is skipped. The words readers meet lead to
+// their verbs.
+TEST(FormCollector, TheBuiltIndexesLeadBackToTheirVerbs) {
     const std::string folder = ORVANDA_CONJUGATOR_DIR;
+    auto built = [&](LanguageCode language) -> std::optional<FormIndex> {
+        const std::string name = ConjugationFileName(language);
+        const std::string ovf = folder + "/" + name.substr(0, name.size() - 4) + ".ovf";
+        if (!CreateConjugator(language) || !std::filesystem::exists(ovf)) return std::nullopt;
+        Result<FormIndex> index = FormIndex::Read(ovf);
+        EXPECT_TRUE(index) << index.Message();
+        return index ? std::optional<FormIndex>(std::move(*index)) : std::nullopt;
+    };
     bool any = false;
     for (LanguageCode language = 1; language <= 6; ++language) {
-        const std::string file = folder + "/" + ConjugationFileName(language);
-        if (!std::filesystem::exists(file) || !CreateConjugator(language)) continue;
-        any = true;
-        ExpectEveryFormLeadsBack(language, file, 23);
+        if (const std::optional<FormIndex> index = built(language)) {
+            any = true;
+            ExpectEveryFormLeadsBack(language, folder + "/" + ConjugationFileName(language), *index,
+                                     23);
+        }
     }
-    if (!any) GTEST_SKIP() << "no data files in " << folder << " (target conjugators)";
+    if (!any) GTEST_SKIP() << "no form indexes in " << folder << " (target conjugators)";
 
     struct Case {
         LanguageCode language;
@@ -115,12 +129,8 @@ TEST(FormCollector, TheBuiltDataFilesLeadBackToTheirVerbs) {
         {kPortuguese, "p\xF4s", "p\xF4r"},
     };
     for (const Case& c : cases) {
-        const std::string file = folder + "/" + ConjugationFileName(c.language);
-        if (!std::filesystem::exists(file) || !CreateConjugator(c.language)) continue;
-        Result<FormIndexWriter> writer = CollectForms(c.language, file);
-        ASSERT_TRUE(writer);
-        Result<FormIndex> index = FormIndex::FromBytes(writer->Bytes());
-        ASSERT_TRUE(index);
+        const std::optional<FormIndex> index = built(c.language);
+        if (!index) continue;
         const std::vector<FormReading> readings = index->Find(c.word);
         EXPECT_TRUE(std::any_of(readings.begin(), readings.end(),
                                 [&](const FormReading& r) { return r.verb == c.verb; }))
