@@ -104,7 +104,7 @@ void WordHintBar::searchTextChanged(const std::string& text, LanguageCode langua
     text_ = text;
     language_ = language;
     kind_ = Kind::None;
-    if (language_ != 0 && !FormIndex::FoldKey(text_).empty()) {
+    if (language_ != 0 && doc_.isOpen() && !FormIndex::FoldKey(text_).empty()) {
         const FormIndex* index = formIndex(language_);
         if (index && !index->Find(text_).empty() &&
             !MatchHeadwords(doc_.moduleSet().Find(text_.c_str(), language_), text_).exact)
