@@ -102,9 +102,10 @@ OVView::OVView(OVDoc& doc, InterfaceStrings& strings, Settings& settings, Comman
         std::make_unique<ViewControls>(this, doc.isOpen() ? &doc.moduleSet() : nullptr, commands_);
     ViewControls& c = *controls_;
     hint_ = new WordHintBar(doc_, strings_, this);
-    hint_->setConjugatorsFolder(
-        QDir::cleanPath(QDir(doc_.moduleFolder()).absoluteFilePath(QStringLiteral("../conjugators"))));
-    connect(hint_, &WordHintBar::chosen, this, [this](const QString& word) { setSearchText(word); });
+    hint_->setConjugatorsFolder(QDir::cleanPath(
+        QDir(doc_.moduleFolder()).absoluteFilePath(QStringLiteral("../conjugators"))));
+    connect(hint_, &WordHintBar::chosen, this,
+            [this](const QString& word) { setSearchText(word); });
     connect(hint_, &WordHintBar::shownChanged, this, &OVView::relayout);
 
     // A word looked up is kept even when the program does not end cleanly; typing is not
