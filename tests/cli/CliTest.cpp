@@ -109,6 +109,24 @@ TEST(Cli, InfoDescribesModulesAndRejectsOtherFiles) {
     EXPECT_EQ(RunCli({"export", dir.File("junk.ovd")}).code, kFailure);
 }
 
+// Without --lines, both commands print their default of 12 lines.
+TEST(Cli, LookupAndPowerSearchPrintTwelveLinesByDefault) {
+    TempDir dir;
+    std::string source;
+    for (int i = 10; i < 30; ++i)
+        source += "w" + std::to_string(i) + " = m" + std::to_string(i) + "\n";
+    WriteText(dir.File("src.txt"), source);
+    ASSERT_EQ(RunCli({"build", "--languages", "en", "fr", dir.File("src.txt"),
+                      dir.File("English-French.ovd")})
+                  .code,
+              kOk);
+    for (const char* command : {"lookup", "powersearch"}) {
+        Result r = RunCli({command, "--dir", dir.Path(), "--pair", "en-fr", "--tsv", "w"});
+        ASSERT_EQ(r.code, kOk) << command << ": " << r.err;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 12) << command << ":\n" << r.out;
+    }
+}
+
 class CliLookup : public ::testing::Test {
 protected:
     void SetUp() override {
