@@ -20,8 +20,8 @@ namespace {
 // clang-format off
 constexpr CommandHelp kCommands[] = {
     {"lookup", LookupCommand,
-     "lookup [--dir DIR] --pair SEARCH-TARGET [--entries N | --lines N] [--tsv] WORD\n"
-     "lookup [--dir DIR] --pair SEARCH-TARGET [--entries N | --lines N] [--tsv] --stdin",
+     "lookup [--dir DIR] --pair SEARCH-TARGET [--entries N | --lines N] [--tsv] [--no-hint] WORD\n"
+     "lookup [--dir DIR] --pair SEARCH-TARGET [--entries N | --lines N] [--tsv] [--no-hint] --stdin",
      "look a word up as the window does on each keystroke",
      "Shows the entries from the first one filed under WORD, ignoring case and accents;\n"
      "a word that is not there shows the entries that follow it in dictionary order. A\n"
@@ -37,6 +37,8 @@ constexpr CommandHelp kCommands[] = {
      "  --tsv\tone line per entry or translation: E or T, the text as stored, its note,\n"
      "\tseparated by tabs\n"
      "  --stdin\tlook up each line of standard input; each answer ends with a blank line\n"
+     "  --no-hint\tno first line naming the verbs WORD is a form of (TSV: H, verb, forms)\n"
+     "\tor the words it may be a misspelling of (TSV: S, word), shown when no entry is WORD\n"
      "\n"
      "Exit status: 0 when something was printed, 1 when nothing was found (said on\n"
      "standard error) or the folder or pair cannot be used, 2 for wrong arguments."},
@@ -154,6 +156,14 @@ constexpr CommandHelp kCommands[] = {
      "The old files stay beside the new ones as *.ovd.save.\n"
      "\n"
      "  --dir DIR\tthe dictionaries folder (default: {DIR})"},
+    {"lemma", LemmaCommand,
+     "lemma [--dir DIR] --lang L [--labels en|own] WORD",
+     "name the verbs a word is a form of",
+     "Prints each verb WORD is a form of, with its tense and person.\n"
+     "\n"
+     "  --lang L\ten, fr, es, de, it or pt\n"
+     "  --labels en|own\ttense and person labels in English or in the verb's language\n"
+     "  --dir DIR\tthe folder of the conjugation files (default: {CONJ})"},
 };
 // clang-format on
 

@@ -58,5 +58,6 @@ int ImportCommand(const std::vector<std::string>& args, Io io);
 int DeleteCommand(const std::vector<std::string>& args, Io io);
 int UpdateFormatCommand(const std::vector<std::string>& args, Io io);
 int ConjugateCommand(const std::vector<std::string>& args, Io io);
+int LemmaCommand(const std::vector<std::string>& args, Io io);
 
 } // namespace ov::cli

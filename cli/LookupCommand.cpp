@@ -1,7 +1,9 @@
 #include "cli/Args.h"
 #include "cli/Cli.h"
 #include "cli/CliSupport.h"
+#include "cli/WordHint.h"
 #include "engine/Encoding.h"
+#include "engine/FormIndexSet.h"
 #include "engine/MergedCursor.h"
 #include "engine/ModuleSet.h"
 
@@ -14,6 +16,7 @@ int LookupCommand(const std::vector<std::string>& argv, Io io) {
     Args args("lookup", argv);
     const bool tsv = args.Flag("--tsv");
     const bool fromStdin = args.Flag("--stdin");
+    const bool hint = !args.Flag("--no-hint");
     const std::string folder = args.Folder();
     const std::optional<PairArg> pair = args.Pair(true);
     const std::optional<OutputLimit> limit = ReadOutputLimit(args, tsv);
@@ -25,6 +28,7 @@ int LookupCommand(const std::vector<std::string>& argv, Io io) {
     ModuleSet set;
     if (int code = ActivatePair(args, folder, *pair, set, io.err); code != kOk) return code;
 
+    FormIndexSet forms(ConjugatorsBeside(folder));
     // True when something was printed.
     auto answer = [&](const std::string& query) {
         std::size_t unmapped = 0;
@@ -36,6 +40,7 @@ int LookupCommand(const std::vector<std::string>& argv, Io io) {
             return false;
         }
         MergedCursor cursor = set.Find(word.c_str(), pair->search);
+        if (hint) PrintWordHint(set, forms, cursor, word, pair->search, tsv, io.out);
         if (PrintLines(cursor, *limit, tsv, io.out) > 0) return true;
         io.err << args.Prefix() << "no entries for \"" << query << "\"\n";
         return false;
