@@ -2,6 +2,7 @@
 #include "cli/Cli.h"
 #include "cli/CliSupport.h"
 #include "engine/Encoding.h"
+#include "engine/LineReader.h"
 #include "engine/MergedCursor.h"
 #include "engine/ModuleSet.h"
 
@@ -33,14 +34,22 @@ int LookupCommand(const std::vector<std::string>& argv, Io io) {
         answer((*rest)[0]);
         return kOk;
     }
+    // One line at a time: a query longer than any entry is refused, not held.
     std::string query;
-    while (std::getline(io.in, query)) {
-        if (!query.empty() && query.back() == '\r') query.pop_back();
-        answer(query);
+    int result = kOk;
+    std::size_t number = 0;
+    for (StreamLine read; (read = ReadStreamLine(io.in, query)) != StreamLine::End;) {
+        ++number;
+        if (read == StreamLine::TooLong) {
+            io.err << args.Prefix() << LineTooLongText(number) << "; not looked up\n";
+            result = kFailure;
+        } else {
+            answer(query);
+        }
         io.out << '\n';
         io.out.flush();
     }
-    return kOk;
+    return result;
 }
 
 } // namespace ov::cli

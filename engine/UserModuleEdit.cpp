@@ -1,5 +1,7 @@
 #include "engine/UserModuleEdit.h"
 
+#include "engine/LineReader.h"
+
 #include <algorithm>
 
 namespace ov {
@@ -123,11 +125,16 @@ void UserModuleEdit::InsertItems(int index, std::uint32_t record,
 UserModuleEdit::LineResult UserModuleEdit::Add(std::string_view input, std::string& problem) {
     // A zero byte would end the stored text early and leave the rest of the record to be
     // read as another record.
+    if (input.size() > kMaxLineLength) {
+        problem = "the line is longer than " + std::to_string(kMaxLineLength) + " bytes";
+        return LineResult::Failed;
+    }
     std::string line(input);
     line.erase(std::remove(line.begin(), line.end(), '\0'), line.end());
     ApplyNoteRule(line);
+    // Sides are kept whole: the length is bounded by the line's.
     ParsedLine p;
-    ParseEntryLine(line, p);
+    ParseEntryLine(line, p, kMaxLineLength + 1, kMaxLineLength + 1);
     if (p.headword.empty() || p.translation.empty()) {
         problem = p.separator == 0 ? "the line has no \"=\"" : "a side of the line is empty";
         return LineResult::Malformed;
