@@ -51,6 +51,13 @@ void ModuleBuilder::AddLine(std::string_view input) {
         input = cleaned;
     }
     std::string_view line = input;
+    if (line.size() > kMaxLineLength) {
+        // No module text may be longer than a source line: export takes one as damage.
+        ++report_.skipped;
+        if (onMessage)
+            onMessage("Skipped: a line longer than " + std::to_string(kMaxLineLength) + " bytes");
+        return;
+    }
     bool blank = std::all_of(line.begin(), line.end(),
                              [](char c) { return IsSpaceChar(static_cast<unsigned char>(c)); });
     if (blank) {
