@@ -1,6 +1,7 @@
 #include "cli/Args.h"
 #include "cli/Cli.h"
 #include "engine/Encoding.h"
+#include "engine/LineReader.h"
 #include "numbers/NumberSpeller.h"
 
 #include <cstdint>
@@ -19,8 +20,16 @@ std::string DigitsOnly(std::string_view text) {
     return digits;
 }
 
-void SpellLine(std::string_view text, LanguageCode language, std::ostream& out) {
-    out << Cp1252ToUtf8(spellNumber(DigitsOnly(text), language)) << '\n';
+// False, after a message, for a number too long to be named.
+bool SpellLine(std::string_view text, LanguageCode language, Io io) {
+    const std::string digits = DigitsOnly(text);
+    if (!FitsSpeller(digits)) {
+        io.err << "orvanda spell: a number of more than " << kMaxSpelledDigits
+               << " digits cannot be spelled\n";
+        return false;
+    }
+    io.out << Cp1252ToUtf8(spellNumber(digits, language)) << '\n';
+    return true;
 }
 
 } // namespace
@@ -40,13 +49,19 @@ int SpellCommand(const std::vector<std::string>& arguments, Io io) {
         args.Fail("give either DIGITS or --stdin");
     if (!args.Ok()) return args.UsageError(io.err);
 
+    int result = kOk;
     if (fromStdin) {
         std::string line;
-        while (std::getline(io.in, line)) SpellLine(line, *language, io.out);
+        for (StreamLine read; (read = ReadStreamLine(io.in, line)) != StreamLine::End;)
+            if (!SpellLine(read == StreamLine::TooLong ? std::string(kMaxSpelledDigits + 1, '1')
+                                                       : line,
+                           *language, io))
+                result = kFailure;
     } else {
-        for (const std::string& number : *numbers) SpellLine(number, *language, io.out);
+        for (const std::string& number : *numbers)
+            if (!SpellLine(number, *language, io)) result = kFailure;
     }
-    return kOk;
+    return result;
 }
 
 } // namespace ov::cli
