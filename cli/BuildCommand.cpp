@@ -3,7 +3,6 @@
 #include "engine/Encoding.h"
 #include "engine/FileIo.h"
 #include "engine/ModuleBuilder.h"
-#include "engine/ModuleLock.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,13 +69,6 @@ int BuildCommand(const std::vector<std::string>& input, Io io) {
     builder.onMessage = [&io](const std::string& m) { io.out << Cp1252ToUtf8(m) << "\n"; };
     builder.AddText(*text);
     BuildReport report;
-    // A module built into a dictionaries folder is written like any other save: under
-    // its lock, so that a program starting meanwhile leaves its temporary file alone.
-    Result<ModuleLock> lock = ModuleLock::Acquire(out);
-    if (!lock) {
-        io.err << args.Prefix() << lock.Message() << "\n";
-        return kFailure;
-    }
     if (Status written = builder.Write(out, report); !written) {
         io.err << args.Prefix() << written.Message() << "\n";
         return kFailure;
