@@ -158,5 +158,6 @@ constexpr int kHelpContents = 18520;
 constexpr int kHelpTitle = 18530;
 constexpr int kUnreadableHelpFile = 18540;
 constexpr int kMissingHelpPage = 18550;
+constexpr int kModuleLeftOut = 18560;
 
 } // namespace ov::str

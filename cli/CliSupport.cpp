@@ -48,6 +48,11 @@ std::optional<ModuleScan> RegisterModules(const std::string& folder, ModuleSet& 
                                           std::ostream& err) {
     ModuleScan scan = ScanModuleFolders({folder}, set);
     if (!scan.unreadableFolders.empty()) return std::nullopt;
+    for (const std::string& path : scan.restored)
+        err << "orvanda: put back " << path << " from its .save copy (its format update was "
+            << "interrupted; orvanda update-format runs it again)\n";
+    for (const auto& [path, why] : scan.notRestored)
+        err << "orvanda: cannot put back " << path << " from its .save copy: " << why << "\n";
     for (const SkippedModule& s : scan.skipped)
         err << "orvanda: skipped " << s.module.path << ": " << SkipText(s) << "\n";
     return scan;
@@ -66,6 +71,9 @@ int ActivatePair(const Args& args, const std::string& folder, const PairArg& pai
         return kFailure;
     }
     set.SetActivePair(pair.search, pair.target);
+    for (const std::string& path : set.LeftOutOfPair(pair.search, pair.target))
+        err << "orvanda: left out " << path << ": a pair merges at most "
+            << ModuleSet::kMaxMergedModules << " modules\n";
     if (set.OpenModulesOfActivePair().empty()) {
         err << args.Prefix() << "the modules of " << pairName << " cannot be opened\n";
         return kFailure;

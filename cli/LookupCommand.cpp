@@ -4,6 +4,7 @@
 #include "cli/WordHint.h"
 #include "engine/Encoding.h"
 #include "engine/FormIndexSet.h"
+#include "engine/LineReader.h"
 #include "engine/MergedCursor.h"
 #include "engine/ModuleSet.h"
 
@@ -46,11 +47,16 @@ int LookupCommand(const std::vector<std::string>& argv, Io io) {
         return false;
     };
     if (!fromStdin) return answer((*rest)[0]) ? kOk : kFailure;
+    // One line at a time: a query longer than any entry is refused, not held.
     bool any = false;
     std::string query;
-    while (std::getline(io.in, query)) {
-        if (!query.empty() && query.back() == '\r') query.pop_back();
-        any |= answer(query);
+    std::size_t number = 0;
+    for (StreamLine read; (read = ReadStreamLine(io.in, query)) != StreamLine::End;) {
+        ++number;
+        if (read == StreamLine::TooLong)
+            io.err << args.Prefix() << LineTooLongText(number) << "; not looked up\n";
+        else
+            any |= answer(query);
         io.out << '\n';
         io.out.flush();
     }

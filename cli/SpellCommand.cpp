@@ -1,6 +1,7 @@
 #include "cli/Args.h"
 #include "cli/Cli.h"
 #include "engine/Encoding.h"
+#include "engine/LineReader.h"
 #include "numbers/NumberSpeller.h"
 
 #include <cstdint>
@@ -54,25 +55,44 @@ int SpellCommand(const std::vector<std::string>& arguments, Io io) {
     if (!args.Ok()) return args.UsageError(io.err);
 
     if (!fromStdin) {
-        for (const std::string& number : *numbers)
+        int result = kOk;
+        for (const std::string& number : *numbers) {
+            if (!FitsSpeller(number)) {
+                io.err << args.Prefix() << "a number of more than " << kMaxSpelledDigits
+                       << " digits cannot be spelled\n";
+                io.out << '\n';
+                result = kFailure;
+                continue;
+            }
             io.out << Spelled(number, *language) << '\n';
-        return kOk;
+        }
+        return result;
     }
     // Each line is spelled or, when it is not a number, reported; a bad line makes the
-    // exit code 2 but the others are still answered, one output line per input line.
+    // exit code 2 but the others are still answered, one output line per input line. One
+    // line at a time: a line longer than any number is refused, not held.
     int result = kOk;
     std::size_t lineNumber = 0;
     std::string line;
-    while (std::getline(io.in, line)) {
+    for (StreamLine read; (read = ReadStreamLine(io.in, line)) != StreamLine::End;) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || AllDigits(line)) { // a blank line stays blank
-            io.out << Spelled(line, *language) << '\n';
+        if (read == StreamLine::Line && (line.empty() || AllDigits(line))) {
+            if (FitsSpeller(line)) { // a blank line stays blank
+                io.out << Spelled(line, *language) << '\n';
+                continue;
+            }
+            io.out << '\n';
+            io.err << args.Prefix() << "line " << lineNumber << ": a number of more than "
+                   << kMaxSpelledDigits << " digits cannot be spelled\n";
+            if (result == kOk) result = kFailure;
             continue;
         }
         io.out << '\n';
-        io.err << args.Prefix() << "line " << lineNumber << ": '" << line
-               << "' is not a number: only the digits 0-9\n";
+        if (read == StreamLine::TooLong)
+            io.err << args.Prefix() << LineTooLongText(lineNumber) << "\n";
+        else
+            io.err << args.Prefix() << "line " << lineNumber << ": '" << line
+                   << "' is not a number: only the digits 0-9\n";
         result = kUsage;
     }
     return result;

@@ -1,5 +1,7 @@
 #include "engine/ModuleBuilder.h"
 
+#include "engine/LineReader.h"
+
 #include "engine/EntryKey.h"
 #include "engine/EntryText.h"
 #include "engine/FileIo.h"
@@ -48,6 +50,14 @@ std::string PartPath(const std::string& path, int k) {
 
 void ModuleBuilder::AddLine(std::string_view line) {
     const std::size_t number = ++lineNumber_;
+    if (line.size() > kMaxLineLength) {
+        // No module text may be longer than a source line: export takes one as damage.
+        ++report_.lines;
+        ++report_.skipped;
+        Notice(number, "a line longer than " + std::to_string(kMaxLineLength) + " bytes, not stored",
+               line.substr(0, 60));
+        return;
+    }
     bool blank = std::all_of(line.begin(), line.end(),
                              [](char c) { return IsSpaceChar(static_cast<unsigned char>(c)); });
     if (blank) return;
@@ -84,14 +94,16 @@ void ModuleBuilder::AddLine(std::string_view line) {
 }
 
 void ModuleBuilder::AddText(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        AddLine(line);
-        start = end + 1;
+    LineReader reader(text);
+    std::string_view line;
+    while (reader.Next(line)) {
+        if (line.size() <= kMaxLineLength) {
+            AddLine(line);
+            continue;
+        }
+        ++report_.lines;
+        ++report_.skipped;
+        if (onMessage) onMessage("Skipped: " + LineTooLongText(reader.Number()));
     }
 }
 

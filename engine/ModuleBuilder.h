@@ -62,7 +62,8 @@ public:
     // One source line in Windows-1252 ("headword [note] = translation [note]").
     // Blank lines are ignored; malformed ones are counted and reported.
     void AddLine(std::string_view line);
-    // Reads a whole text (lines separated by LF or CRLF).
+    // Reads a whole text (lines ended by LF, CRLF or CR); a line longer than
+    // kMaxLineLength is skipped and reported with its number.
     void AddText(std::string_view text);
 
     // Writes the module to path. When the records would pass the 24-bit offset limit

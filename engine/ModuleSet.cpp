@@ -5,6 +5,7 @@
 #include "engine/Text.h"
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 namespace ov {
@@ -82,12 +83,38 @@ std::string ModuleSet::PathOfPair(LanguageCode a, LanguageCode b, std::size_t k)
     return {};
 }
 
+std::vector<bool> ModuleSet::MergedSlots(LanguageCode a, LanguageCode b) const {
+    OrderPair(a, b);
+    std::vector<bool> merged(slots_.size(), false);
+    std::size_t taken = 0;
+    // The additions first: an entry the user added must always be shown.
+    for (bool user : {true, false})
+        for (std::size_t i = 0; i < slots_.size() && taken < kMaxMergedModules; ++i) {
+            const ModuleHeader& h = slots_[i].header;
+            if (h.firstLanguage == a && h.secondLanguage == b && h.IsUserModule() == user) {
+                merged[i] = true;
+                ++taken;
+            }
+        }
+    return merged;
+}
+
+std::vector<std::string> ModuleSet::LeftOutOfPair(LanguageCode a, LanguageCode b) const {
+    OrderPair(a, b);
+    std::vector<bool> merged = MergedSlots(a, b);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        if (!merged[i] && slots_[i].header.firstLanguage == a &&
+            slots_[i].header.secondLanguage == b)
+            out.push_back(slots_[i].path);
+    return out;
+}
+
 std::vector<LanguageModule*> ModuleSet::OpenModulesOfActivePair() const {
+    std::vector<bool> merged = MergedSlots(first_, second_);
     std::vector<LanguageModule*> out;
-    for (const Slot& s : slots_)
-        if (s.header.firstLanguage == first_ && s.header.secondLanguage == second_ &&
-            s.module->IsOpen())
-            out.push_back(s.module.get());
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        if (merged[i] && slots_[i].module->IsOpen()) out.push_back(slots_[i].module.get());
     return out;
 }
 
@@ -160,5 +187,7 @@ MergedCursor ModuleSet::Find(const char* text, LanguageCode language) const {
     }
     return m;
 }
+
+static_assert(ModuleSet::kMaxMergedModules == MergedCursor::kMaxStreams);
 
 } // namespace ov

@@ -1,5 +1,6 @@
-#include "cli/Cli.h"
 #include "RunCli.h"
+#include "cli/Cli.h"
+#include "numbers/NumberSpeller.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,24 @@ TEST(SpellCommand, ListedInTheUsage) {
     Result r = RunCli({"--help"});
     EXPECT_NE(r.out.find("  spell "), std::string::npos);
     EXPECT_EQ(RunCli({"spell", "--help"}).code, kOk);
+}
+
+TEST(SpellCommand, NumbersTooLongToNameAreRefusedAtOnce) {
+    const std::string longest(kMaxSpelledDigits, '9');
+    const std::string tooLong = "1" + std::string(kMaxSpelledDigits, '0');
+    // Leading zeros name nothing and do not count.
+    EXPECT_EQ(RunCli({"spell", "--lang", "en", std::string(500, '0') + "7"}).out, "seven\n");
+    EXPECT_EQ(RunCli({"spell", "--lang", "fr", longest}).code, kOk);
+
+    Result r = RunCli({"spell", "--lang", "en", "2", tooLong});
+    EXPECT_EQ(r.code, kFailure);
+    EXPECT_EQ(r.out, "two\n");
+    EXPECT_NE(r.err.find("cannot be spelled"), std::string::npos);
+
+    // A million digits on standard input are refused without being held or spelled.
+    r = RunCli({"spell", "--lang", "de", "--stdin"}, "3\n" + std::string(1000000, '5') + "\n4\n");
+    EXPECT_EQ(r.code, kFailure);
+    EXPECT_EQ(r.out, "drei\nvier\n");
 }
 
 } // namespace
