@@ -3,8 +3,12 @@
 #include "engine/MergedCursor.h"
 #include "engine/Text.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstring>
 #include <span>
+#include <string_view>
 
 namespace ov {
 
@@ -99,7 +103,7 @@ MergedCursor MergeModules(const std::vector<LanguageModule*>& modules, MakeCurso
     std::size_t n = 0;
     for (LanguageModule* module : modules)
         if (n < cursors.size()) cursors[n++] = make(module);
-    return MergedCursor(std::span(cursors.data(), n));
+    return MergedCursor::Adopt(std::span(cursors.data(), n));
 }
 
 } // namespace
@@ -114,26 +118,144 @@ MergedCursor ModuleSet::End(LanguageCode language) const {
                         [&](LanguageModule* m) { return EndCursor(m, language); });
 }
 
+namespace {
+
+// Items the refinement walk reads before it looks for a shorter way; most phrases end
+// within them.
+constexpr int kWalkBudget = 256;
+// Items read under another keyword of the phrase before that keyword is given up.
+constexpr int kProofBudget = 2048;
+
+bool IsWordByte(unsigned char c) {
+    return IsLetterChar(c) || IsDigitChar(c) || c == '-' || IsApostrophe(c);
+}
+
+// Every entry holding the phrase has an index item under a word that begins with this
+// keyword when the keyword starts a word wherever the phrase matches (white space or
+// plain punctuation before it), the word it begins is never left out of the index (no
+// stop word begins with it, no elision), and its run of items is contiguous (not digits,
+// which sort by number).
+bool ProvesAbsence(const char* text, const Keyword& k, LanguageCode language) {
+    if (k.offset == 0 || k.offset == kNotFound || k.offset > std::strlen(text)) return false;
+    const auto before = static_cast<unsigned char>(text[k.offset - 1]);
+    if (!IsSpaceChar(before) && (before >= 0x80 || IsWordByte(before))) return false;
+    const auto* w = reinterpret_cast<const unsigned char*>(k.word);
+    if (std::strlen(k.word) < 2 || IsDigitChar(w[0]) || IsApostrophe(w[0]) || IsApostrophe(w[1]))
+        return false;
+    for (std::string_view stop : StopWords(language))
+        if (BeginsWithFolded(k.word, std::string(stop).c_str())) return false;
+    return true;
+}
+
+// The entries holding the phrase among those filed under words beginning with word, as
+// their texts; false when that takes more than budget items.
+bool EntriesHolding(const std::vector<LanguageModule*>& modules, const char* word,
+                    const char* phrase, LanguageCode language, int budget,
+                    std::vector<std::string>& found) {
+    for (LanguageModule* module : modules) {
+        EntryCursor c = FindInModule(module, word, language);
+        // The lookup may stand past items that differ from the word in case only.
+        while (!c.AtStart()) {
+            EntryCursor back = c;
+            back.PreviousEntry();
+            if (!BeginsWithFolded(word, back.ItemWord())) break;
+            c = back;
+            if (--budget < 0) return false;
+        }
+        for (; !c.AtEnd() && BeginsWithFolded(word, c.ItemWord()); c.NextEntry()) {
+            if (--budget < 0) return false;
+            if (FindFolded(phrase, c.EntryText().c_str()) != kNotFound)
+                found.push_back(c.EntryText());
+        }
+    }
+    return true;
+}
+
+// The least word (in index order) that begins with search where a word of the texts can
+// be indexed (at a word's start or after an apostrophe): no item of theirs under search
+// files before it.
+std::string LeastWordFrom(const std::vector<std::string>& texts, const char* search) {
+    std::string least;
+    bool have = false;
+    for (const std::string& text : texts)
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto before = static_cast<unsigned char>(i > 0 ? text[i - 1] : ' ');
+            if (IsWordByte(before) && !IsApostrophe(before)) continue;
+            if (!BeginsWithFolded(search, text.c_str() + i)) continue;
+            char word[32];
+            int skipped = 0;
+            WordAt(text.c_str() + i, skipped, word, sizeof word);
+            int c = have ? CompareFolded(word, least.c_str()) : -1;
+            if (c == 0) c = CompareExact(word, least.c_str());
+            if (c < 0) {
+                least = word;
+                have = true;
+            }
+        }
+    return least;
+}
+
+// The first position of the module's index whose item's word is not before word: a key
+// with that word and every other field at its least.
+std::uint32_t FirstItemFrom(LanguageModule& module, const std::string& word,
+                            LanguageCode language) {
+    EntryKey key;
+    key.hasText = true;
+    key.language = language;
+    std::snprintf(key.word, sizeof key.word, "%s", word.c_str());
+    return BinarySearch(module, key, language);
+}
+
+} // namespace
+
 MergedCursor ModuleSet::Find(const char* text, LanguageCode language) const {
     if (!text) text = "";
     std::vector<Keyword> keywords = ExtractKeywords(text, language);
     std::string search = keywords.empty() ? std::string(text) : std::string(keywords[0].word);
-    MergedCursor m = MergeModules(OpenModulesOfActivePair(), [&](LanguageModule* module) {
+    const std::vector<LanguageModule*> modules = OpenModulesOfActivePair();
+    MergedCursor m = MergeModules(modules, [&](LanguageModule* module) {
         return FindInModule(module, search.c_str(), language);
     });
+    if (search == text || m.AtEnd()) return m;
 
     // A phrase is looked up under its first keyword; move on to the first entry filed
     // under that word that holds the whole phrase.
-    if (search != text && !m.AtEnd()) {
-        MergedCursor walk = m;
-        while (!walk.AtEnd() && BeginsWithFolded(search.c_str(), walk.ItemWord())) {
-            if (FindFolded(text, walk.EntryText().c_str()) != kNotFound) {
-                m = walk;
-                break;
-            }
-            walk.StepNextEntry();
+    auto holds = [&](const MergedCursor& c) {
+        return FindFolded(text, c.EntryText().c_str()) != kNotFound;
+    };
+    auto under = [&](const MergedCursor& c) {
+        return !c.AtEnd() && BeginsWithFolded(search.c_str(), c.ItemWord());
+    };
+    MergedCursor walk = m;
+    for (int i = 0; i < kWalkBudget && under(walk); ++i, walk.StepNextEntry())
+        if (holds(walk)) return walk;
+    if (!under(walk)) return m;
+
+    // A long run: the entries holding the phrase are found under a rarer keyword of it,
+    // and the walk goes on from the least word of theirs that begins with the first one.
+    const bool thesaurus = std::any_of(modules.begin(), modules.end(),
+                                       [](LanguageModule* x) { return x->IsThesaurus(); });
+    const bool digits = IsDigitChar(static_cast<unsigned char>(search[0]));
+    for (std::size_t k = 1; k < keywords.size() && !thesaurus && !digits; ++k) {
+        if (!ProvesAbsence(text, keywords[k], language)) continue;
+        std::vector<std::string> texts;
+        if (!EntriesHolding(modules, keywords[k].word, text, language, kProofBudget, texts))
+            continue;
+        if (texts.empty()) return m;
+        const std::string least = LeastWordFrom(texts, search.c_str());
+        if (least.empty()) return m;
+        std::array<EntryCursor, MergedCursor::kMaxStreams> cursors;
+        for (int s = 0; s < walk.StreamCount(); ++s) {
+            const EntryCursor& from = walk.StreamCursor(s);
+            LanguageModule* module = from.Module();
+            std::uint32_t at = std::max(from.Position(), FirstItemFrom(*module, least, language));
+            cursors[s] = EntryCursor(module, from.Start(), from.End(), at);
         }
+        walk = MergedCursor::Adopt(std::span(cursors.data(), std::size_t(walk.StreamCount())));
+        break;
     }
+    for (; under(walk); walk.StepNextEntry())
+        if (holds(walk)) return walk;
     return m;
 }
 
