@@ -20,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <time.h>
 #include <unistd.h>
 
 namespace ov::bench {
@@ -256,6 +256,14 @@ MergedCursor WalkedPhrase(const ModuleSet& set, const std::string& text, Languag
     return m;
 }
 
+// This thread's processor time: the machine is shared, and wall time also counts the
+// moments other processes had the processor.
+double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
 struct Timed {
     double us;
     std::string text;
@@ -325,12 +333,10 @@ void ReportKeystrokes(const std::string& folder, const std::string& pairName, in
             std::vector<Timed> times;
             for (int round = 0; round < 3; ++round)
                 for (const std::string& t : *texts) {
-                    const auto t0 = std::chrono::steady_clock::now();
+                    const double t0 = ThreadMicros();
                     MergedCursor c = set.Find(t.c_str(), language);
                     benchmark::DoNotOptimize(c.AtEnd());
-                    const double us = std::chrono::duration<double, std::micro>(
-                                          std::chrono::steady_clock::now() - t0)
-                                          .count();
+                    const double us = ThreadMicros() - t0;
                     // The first round reads the pages from disk; the others are counted.
                     if (round > 0) times.push_back({us, t});
                 }
@@ -340,8 +346,8 @@ void ReportKeystrokes(const std::string& folder, const std::string& pairName, in
                 return times[std::min(times.size() - 1, static_cast<std::size_t>(q * times.size()))]
                     .us;
             };
-            std::printf("  %s, %s: %zu lookups, median %.1f us, p99 %.1f us, p99.9 %.1f us, "
-                        "max %.1f us (\"%s\")\n",
+            std::printf("  %s, %s: %zu lookups, processor time: median %.1f us, p99 %.1f us, "
+                        "p99.9 %.1f us, max %.1f us (\"%s\")\n",
                         LanguageName(language),
                         texts == &typed ? "headwords typed letter by letter"
                                         : "phrases no entry holds",

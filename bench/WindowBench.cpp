@@ -1,7 +1,7 @@
 // Start-up and pair switch of the real program, offscreen, timed from outside the process:
 //
-//   dbus-run-session -- build-bench/bin/bench_window --program build-bench/bin/orvanda-standard \
-//       [--pair de-en] [--runs 5]
+//   dbus-run-session -- build-bench/bin/bench_window [--pair de-en] [--runs 5]
+//       [--program build-bench/bin/orvanda-standard]
 //
 // The program is started with the modules of its own "dictionaries" folder and a fresh
 // user (settings and additions in a new temporary home). It appends a line to the file
@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,6 +76,18 @@ bool waitForPaint(const std::string& trace, std::int64_t after, const std::strin
         usleep(200);
     }
     return false;
+}
+
+// Processor time the process has used so far (user and system, in clock ticks).
+double processorMs(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), {});
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; fields >> field && i <= 15; ++i)
+        if (i == 14 || i == 15) ticks += std::stod(field);
+    return ticks * 1000.0 / sysconf(_SC_CLK_TCK);
 }
 
 long residentKb(pid_t pid) {
@@ -136,7 +149,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "no session bus: the pair switch is not timed (run under dbus-run-session)\n");
 
-    std::vector<double> startMs, switchMs, startKb, switchKb;
+    std::vector<double> startMs, startCpuMs, switchMs, startKb, switchKb;
     for (int run = 0; run < runs; ++run) {
         QTemporaryDir home;
         const std::string trace = home.filePath(QStringLiteral("paint.trace")).toStdString();
@@ -169,6 +182,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         startMs.push_back((first.ns - t0) / 1e6);
+        startCpuMs.push_back(processorMs(pid));
         usleep(1000000);
         startKb.push_back(double(residentKb(pid)));
 
@@ -199,10 +213,10 @@ int main(int argc, char** argv) {
             switchMs.size() == std::size_t(run + 1) ? std::to_string(switchMs.back()).c_str() : "-",
             switchKb.empty() ? 0.0 : switchKb.back() / 1024);
     }
-    std::printf("median of %d runs: process start to first painted pane %.1f ms; resident after "
-                "start %.1f MB; switch to %s, call to painted pane %.1f ms; resident after it "
-                "%.1f MB\n",
-                runs, median(startMs), median(startKb) / 1024, pairText.c_str(), median(switchMs),
-                median(switchKb) / 1024);
+    std::printf("median of %d runs: process start to first painted pane %.1f ms (%.0f ms of "
+                "processor time); resident after start %.1f MB; switch to %s, call to painted "
+                "pane %.1f ms; resident after it %.1f MB\n",
+                runs, median(startMs), median(startCpuMs), median(startKb) / 1024, pairText.c_str(),
+                median(switchMs), median(switchKb) / 1024);
     return 0;
 }

@@ -1,12 +1,13 @@
 #include "engine/ModuleSet.h"
 
+#include "engine/EntryKey.h"
 #include "engine/MergedCursor.h"
 #include "engine/Text.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -147,11 +148,16 @@ bool ProvesAbsence(const char* text, const Keyword& k, LanguageCode language) {
     return true;
 }
 
-// The entries holding the phrase among those filed under words beginning with word, as
-// their texts; false when that takes more than budget items.
+struct HoldingEntry {
+    std::string text;
+    std::string note;
+};
+
+// The entries holding the phrase among those filed under words beginning with word;
+// false when that takes more than budget items.
 bool EntriesHolding(const std::vector<LanguageModule*>& modules, const char* word,
                     const char* phrase, LanguageCode language, int budget,
-                    std::vector<std::string>& found) {
+                    std::vector<HoldingEntry>& found) {
     for (LanguageModule* module : modules) {
         EntryCursor c = FindInModule(module, word, language);
         // The lookup may stand past items that differ from the word in case only.
@@ -165,45 +171,31 @@ bool EntriesHolding(const std::vector<LanguageModule*>& modules, const char* wor
         for (; !c.AtEnd() && BeginsWithFolded(word, c.ItemWord()); c.NextEntry()) {
             if (--budget < 0) return false;
             if (FindFolded(phrase, c.EntryText().c_str()) != kNotFound)
-                found.push_back(c.EntryText());
+                found.push_back({c.EntryText(), c.EntryNote()});
         }
     }
     return true;
 }
 
-// The least word (in index order) that begins with search where a word of the texts can
-// be indexed (at a word's start or after an apostrophe): no item of theirs under search
-// files before it.
-std::string LeastWordFrom(const std::vector<std::string>& texts, const char* search) {
-    std::string least;
-    bool have = false;
-    for (const std::string& text : texts)
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const auto before = static_cast<unsigned char>(i > 0 ? text[i - 1] : ' ');
-            if (IsWordByte(before) && !IsApostrophe(before)) continue;
-            if (!BeginsWithFolded(search, text.c_str() + i)) continue;
-            char word[32];
-            int skipped = 0;
-            WordAt(text.c_str() + i, skipped, word, sizeof word);
-            int c = have ? CompareFolded(word, least.c_str()) : -1;
-            if (c == 0) c = CompareExact(word, least.c_str());
-            if (c < 0) {
-                least = word;
-                have = true;
-            }
+// The least key (in index order) of the entries' items under words beginning with
+// search: the items are made as the builder makes them, from the entry's keywords.
+std::optional<EntryKey> LeastItemKey(const std::vector<HoldingEntry>& entries, const char* search,
+                                     LanguageCode language) {
+    std::optional<EntryKey> least;
+    for (const HoldingEntry& e : entries)
+        for (const Keyword& k : ExtractKeywords(e.text.c_str(), language)) {
+            if (k.offset > 255 || !BeginsWithFolded(search, e.text.c_str() + k.offset)) continue;
+            EntryKey key;
+            key.text = e.text;
+            key.hasText = true;
+            key.note = e.note;
+            key.language = language;
+            key.wordOffset = k.offset;
+            key.wordNumber = WordNumberAt(e.text.c_str(), k.offset);
+            key.Derive();
+            if (!least || KeyBefore(key, *least)) least = std::move(key);
         }
     return least;
-}
-
-// The first position of the module's index whose item's word is not before word: a key
-// with that word and every other field at its least.
-std::uint32_t FirstItemFrom(LanguageModule& module, const std::string& word,
-                            LanguageCode language) {
-    EntryKey key;
-    key.hasText = true;
-    key.language = language;
-    std::snprintf(key.word, sizeof key.word, "%s", word.c_str());
-    return BinarySearch(module, key, language);
 }
 
 } // namespace
@@ -232,23 +224,24 @@ MergedCursor ModuleSet::Find(const char* text, LanguageCode language) const {
     if (!under(walk)) return m;
 
     // A long run: the entries holding the phrase are found under a rarer keyword of it,
-    // and the walk goes on from the least word of theirs that begins with the first one.
+    // and the walk goes on from the first of their items under the first one.
     const bool thesaurus = std::any_of(modules.begin(), modules.end(),
                                        [](LanguageModule* x) { return x->IsThesaurus(); });
     const bool digits = IsDigitChar(static_cast<unsigned char>(search[0]));
     for (std::size_t k = 1; k < keywords.size() && !thesaurus && !digits; ++k) {
         if (!ProvesAbsence(text, keywords[k], language)) continue;
-        std::vector<std::string> texts;
-        if (!EntriesHolding(modules, keywords[k].word, text, language, kProofBudget, texts))
+        std::vector<HoldingEntry> entries;
+        if (!EntriesHolding(modules, keywords[k].word, text, language, kProofBudget, entries))
             continue;
-        if (texts.empty()) return m;
-        const std::string least = LeastWordFrom(texts, search.c_str());
-        if (least.empty()) return m;
+        const std::optional<EntryKey> least = LeastItemKey(entries, search.c_str(), language);
+        if (!least) return m;
+        // Every stream goes to its first item not before the least: where the walk would
+        // stand when it reached that item.
         std::array<EntryCursor, MergedCursor::kMaxStreams> cursors;
         for (int s = 0; s < walk.StreamCount(); ++s) {
             const EntryCursor& from = walk.StreamCursor(s);
             LanguageModule* module = from.Module();
-            std::uint32_t at = std::max(from.Position(), FirstItemFrom(*module, least, language));
+            std::uint32_t at = std::max(from.Position(), BinarySearch(*module, *least, language));
             cursors[s] = EntryCursor(module, from.Start(), from.End(), at);
         }
         walk = MergedCursor::Adopt(std::span(cursors.data(), std::size_t(walk.StreamCount())));
