@@ -16,10 +16,30 @@
 #include <QScrollBar>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 
 namespace ov {
 
 namespace {
+
+// With ORVANDA_PAINT_TRACE naming a file, every painted pane appends a line to it: the
+// monotonic clock in nanoseconds, the pane and the active pair. The window benchmark
+// times start-up and pair switches by it from outside the process.
+void tracePaint(int pane, const ModuleSet* set) {
+    static std::FILE* trace = [] {
+        const char* path = std::getenv("ORVANDA_PAINT_TRACE");
+        return path && *path ? std::fopen(path, "a") : nullptr;
+    }();
+    if (!trace) return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::fprintf(trace, "%lld %d %s-%s\n", now.tv_sec * 1000000000LL + now.tv_nsec, pane,
+                 set ? LanguageName(set->ActiveFirst()) : "",
+                 set ? LanguageName(set->ActiveSecond()) : "");
+    std::fflush(trace);
+}
 
 const QColor kColours[] = {
     QColor(0, 0, 0),    // entry lines
@@ -295,6 +315,7 @@ void ResultsPane::paintEvent(QPaintEvent*) {
         painter.setPen(QColor(96, 96, 96));
         painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
     }
+    tracePaint(id_, layout_->Set());
 }
 
 void ResultsPane::resizeEvent(QResizeEvent* event) {

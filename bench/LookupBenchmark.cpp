@@ -2,9 +2,15 @@
 // of 200,000 generated entries, against std::lower_bound over the same headwords held in
 // memory. The summary at the end gives each lookup's time as a multiple of the in-memory
 // search.
+//
+// With --dictionaries DIR [--pair de-en] it times instead every keystroke on a real pair:
+// headwords of both indexes typed letter by letter and phrases no entry holds, as a
+// distribution (median to the slowest), and checks each phrase's result against the walk
+// over every entry under its first word.
 
 #include "bench/Corpus.h"
 
+#include "engine/Encoding.h"
 #include "engine/EntryCursor.h"
 #include "engine/LanguageModule.h"
 #include "engine/MergedCursor.h"
@@ -15,8 +21,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <string_view>
+#include <time.h>
 #include <unistd.h>
 
 namespace ov::bench {
@@ -223,10 +234,155 @@ void PrintHits() {
     std::printf("  lookups landing on an entry that holds the typed text: %zu of %zu\n", hits, n);
 }
 
+// --- Every keystroke on a real pair ----------------------------------------------------
+
+// The headword of an entry text: up to its first note, bracket or list separator.
+std::string HeadwordOf(const std::string& text) {
+    std::size_t end = text.find_first_of("{[(;,/<");
+    std::string h = text.substr(0, end);
+    while (!h.empty() && h.back() == ' ')
+        h.pop_back();
+    return h.size() > 40 ? std::string() : h;
+}
+
+// What a phrase lookup gives when it walks every entry under its first keyword.
+MergedCursor WalkedPhrase(const ModuleSet& set, const std::string& text, LanguageCode language) {
+    const std::vector<Keyword> keywords = ExtractKeywords(text.c_str(), language);
+    if (keywords.empty()) return set.Find(text.c_str(), language);
+    MergedCursor m = set.Find(keywords[0].word, language);
+    for (MergedCursor w = m; !w.AtEnd() && BeginsWithFolded(keywords[0].word, w.ItemWord());
+         w.NextEntry())
+        if (FindFolded(text.c_str(), w.EntryText().c_str()) != kNotFound) return w;
+    return m;
+}
+
+// This thread's processor time: the machine is shared, and wall time also counts the
+// moments other processes had the processor.
+double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
+struct Timed {
+    double us;
+    std::string text;
+};
+
+void ReportKeystrokes(const std::string& folder, const std::string& pairName, int headwords) {
+    const std::size_t dash = pairName.find('-');
+    const LanguageCode a = LanguageFromName(pairName.substr(0, dash));
+    const LanguageCode b =
+        LanguageFromName(dash == std::string::npos ? "" : pairName.substr(dash + 1));
+    ModuleSet set;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+        if (e.path().extension() == ".ovd") set.Add(e.path().string());
+    set.SetActivePair(a, b);
+    if (set.OpenModulesOfActivePair().empty()) {
+        std::fprintf(stderr, "no module of %s in %s\n", pairName.c_str(), folder.c_str());
+        return;
+    }
+    std::size_t bytes = 0;
+    for (LanguageModule* m : set.OpenModulesOfActivePair())
+        bytes += m->FileSize();
+    std::printf("Every keystroke on %s (%zu modules, %.1f MB)\n", pairName.c_str(),
+                set.OpenModulesOfActivePair().size(), bytes / 1e6);
+    for (LanguageCode language : {a, b}) {
+        // Headwords spread evenly over the index, typed letter by letter.
+        MergedCursor all = set.Begin(language);
+        std::size_t entries = 0;
+        for (MergedCursor c = all; !c.AtEnd(); c.NextEntry())
+            ++entries;
+        const std::size_t step = std::max<std::size_t>(1, entries / headwords);
+        std::vector<std::string> typed, misses;
+        std::size_t i = 0;
+        for (MergedCursor c = all; !c.AtEnd(); c.NextEntry(), ++i) {
+            if (i % step) continue;
+            const std::string h = HeadwordOf(c.EntryText());
+            for (std::size_t n = 1; n <= h.size(); ++n)
+                typed.push_back(h.substr(0, n));
+            if (h.size() >= 2 && misses.size() < 1000) {
+                misses.push_back(h.substr(0, 1) + " zq");
+                misses.push_back(h.substr(0, 2) + " zq");
+                misses.push_back(h.substr(0, 2) + " x qz");
+            }
+        }
+        for (char c = 'a'; c <= 'z'; ++c)
+            for (const char* w : {" x", " zq", " qu", " sch"})
+                misses.push_back(c + std::string(w));
+        std::sort(misses.begin(), misses.end());
+        misses.erase(std::unique(misses.begin(), misses.end()), misses.end());
+
+        // Texts with a second keyword are the phrases: checked against the whole walk.
+        std::size_t phrases = 0, differ = 0;
+        for (const std::vector<std::string>* texts : {&typed, &misses})
+            for (const std::string& t : *texts) {
+                if (ExtractKeywords(t.c_str(), language).size() < 2 || phrases >= 4000) continue;
+                ++phrases;
+                MergedCursor found = set.Find(t.c_str(), language);
+                if (!(found == WalkedPhrase(set, t, language))) {
+                    if (++differ <= 5)
+                        std::printf("  differs from the whole walk: \"%s\" gives \"%s\"\n",
+                                    Cp1252ToUtf8(t).c_str(),
+                                    Cp1252ToUtf8(found.EntryText()).c_str());
+                }
+            }
+
+        for (const std::vector<std::string>* texts : {&typed, &misses}) {
+            std::vector<Timed> times;
+            for (int round = 0; round < 3; ++round)
+                for (const std::string& t : *texts) {
+                    const double t0 = ThreadMicros();
+                    MergedCursor c = set.Find(t.c_str(), language);
+                    benchmark::DoNotOptimize(c.AtEnd());
+                    const double us = ThreadMicros() - t0;
+                    // The first round reads the pages from disk; the others are counted.
+                    if (round > 0) times.push_back({us, t});
+                }
+            std::sort(times.begin(), times.end(),
+                      [](const Timed& x, const Timed& y) { return x.us < y.us; });
+            auto at = [&](double q) {
+                return times[std::min(times.size() - 1, static_cast<std::size_t>(q * times.size()))]
+                    .us;
+            };
+            std::printf("  %s, %s: %zu lookups, processor time: median %.1f us, p99 %.1f us, "
+                        "p99.9 %.1f us, max %.1f us (\"%s\")\n",
+                        LanguageName(language),
+                        texts == &typed ? "headwords typed letter by letter"
+                                        : "phrases no entry holds",
+                        times.size(), at(0.5), at(0.99), at(0.999), times.back().us,
+                        Cp1252ToUtf8(times.back().text).c_str());
+        }
+        std::printf("  %s: %zu phrases, %zu give another entry than the whole walk\n",
+                    LanguageName(language), phrases, differ);
+    }
+}
+
 } // namespace
 } // namespace ov::bench
 
 int main(int argc, char** argv) {
+    std::string dictionaries, pair = "de-en";
+    int headwords = 3000;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--dictionaries" || arg == "--pair" || arg == "--headwords") {
+            if (arg == "--dictionaries")
+                dictionaries = argv[i + 1];
+            else if (arg == "--pair")
+                pair = argv[i + 1];
+            else
+                headwords = std::max(1, std::atoi(argv[i + 1]));
+            std::memmove(argv + i, argv + i + 2, sizeof(char*) * (argc - i - 1));
+            argc -= 2;
+            --i;
+        }
+    }
+    if (!dictionaries.empty()) {
+        ov::bench::ReportKeystrokes(dictionaries, pair, headwords);
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     ov::bench::SummaryReporter reporter;

@@ -40,7 +40,7 @@ void LanguageModule::Close() {
     open_ = false;
     path_.clear();
     header_ = ModuleHeader{};
-    std::vector<std::uint8_t>().swap(image_);
+    image_.Release();
     std::vector<std::uint8_t>().swap(pages_);
     notes_.clear();
 }
@@ -68,9 +68,12 @@ bool LanguageModule::Open(const std::string& path) {
     path_ = path;
     header_ = h;
     try {
-        image_.assign(h.fileSize, 0);
         pages_.assign(h.fileSize / kPageSize + 1, 0);
     } catch (const std::bad_alloc&) {
+        Close();
+        return false;
+    }
+    if (!image_.Reserve(h.fileSize)) {
         Close();
         return false;
     }
@@ -113,6 +116,8 @@ bool LanguageModule::LoadPage(std::uint32_t page) {
     std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kPageSize, header_.fileSize - start));
     std::size_t got = 0;
     if (!ReadAt(fd_, image_.data() + start, n, start, &got)) return false;
+    // A file cut short since Open reads as zeros past its end, as it always has.
+    if (got < n) std::memset(image_.data() + start + got, 0, n - got);
     pages_[page] = 1;
     return true;
 }
@@ -148,7 +153,7 @@ bool LanguageModule::LoadAllPages() {
 Result<std::span<const std::uint8_t>> LanguageModule::WholeImage() {
     if (!open_) return Status::Failure("the module is not open");
     if (!LoadAllPages()) return Status::Failure("cannot read " + path_);
-    return std::span<const std::uint8_t>(image_);
+    return std::span<const std::uint8_t>(image_.data(), image_.size());
 }
 
 Status LanguageModule::Replace(std::vector<std::uint8_t> bytes) {

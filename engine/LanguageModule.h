@@ -1,8 +1,9 @@
 #pragma once
 // One open module file: its header and notes, and the file's bytes as an image that is
-// read from disk page by page on first touch. Every other part of the engine reads
-// records through the image by offset.
+// read from disk page by page on first touch (pages never read take no memory). Every other part of
+// the engine reads records through the image by offset.
 
+#include "engine/ModuleBytes.h"
 #include "engine/ModuleCodec.h"
 #include "engine/ModuleHeader.h"
 #include "engine/Status.h"
@@ -98,7 +99,7 @@ private:
     bool open_ = false;
     std::string path_;
     ModuleHeader header_;
-    std::vector<std::uint8_t> image_;
+    ModuleBytes image_;
     std::vector<std::uint8_t> pages_; // 1 = read from the file; empty when all resident
     std::vector<std::string> notes_;
     int fd_ = -1;

@@ -9,13 +9,24 @@
 namespace ov {
 
 void MergedCursor::Stream::Refresh() {
+    viewLanguage = cursor.Language();
+    onTranslation = cursor.OnSubLine();
+}
+
+const EntryKey& MergedCursor::Stream::Key() const {
     if (!cursor.AtEnd() && (keyFor != cursor.Position() || keyModule != cursor.Module())) {
-        MakeItemKey(*cursor.Module(), cursor.Position(), key);
+        // The cursor has read the item's text already: the key is made from its copy.
+        key.text = cursor.EntryText();
+        key.hasText = true;
+        key.note = cursor.EntryNote();
+        key.language = cursor.Module()->LanguageAt(cursor.Position());
+        key.wordOffset = static_cast<std::uint16_t>(cursor.WordOffset());
+        key.wordNumber = WordNumberAt(key.text.c_str(), key.wordOffset);
+        key.Derive();
         keyFor = cursor.Position();
         keyModule = cursor.Module();
     }
-    viewLanguage = cursor.Language();
-    onTranslation = cursor.OnSubLine();
+    return key;
 }
 
 TranslationView MergedCursor::Stream::View() const {
@@ -26,23 +37,26 @@ TranslationView MergedCursor::Stream::View() const {
 bool MergedCursor::StreamBefore(const Stream& a, const Stream& b) {
     if (a.cursor.AtEnd()) return false;
     if (b.cursor.AtEnd()) return true;
-    if (KeyBefore(a.key, b.key)) return true;
-    if (!KeyEqual(a.key, b.key)) return false;
+    if (KeyBefore(a.Key(), b.Key())) return true;
+    if (!KeyEqual(a.Key(), b.Key())) return false;
     return TranslationBefore(a.View(), b.View());
 }
 
 bool MergedCursor::StreamEqual(const Stream& a, const Stream& b) {
     if (a.cursor.AtEnd() || b.cursor.AtEnd()) return a.cursor.AtEnd() && b.cursor.AtEnd();
-    return KeyEqual(a.key, b.key) && TranslationEqual(a.View(), b.View());
+    return KeyEqual(a.Key(), b.Key()) && TranslationEqual(a.View(), b.View());
 }
 
+// Only the streams in use are copied: the others are never read.
 MergedCursor::MergedCursor(const MergedCursor& other)
-    : streams_(other.streams_), order_(other.order_), count_(other.count_),
-      filter_(other.filter_ ? other.filter_->Clone() : nullptr) {}
+    : order_(other.order_), count_(other.count_),
+      filter_(other.filter_ ? other.filter_->Clone() : nullptr) {
+    std::copy_n(other.streams_.begin(), count_, streams_.begin());
+}
 
 MergedCursor& MergedCursor::operator=(const MergedCursor& other) {
     if (this != &other) {
-        streams_ = other.streams_;
+        std::copy_n(other.streams_.begin(), other.count_, streams_.begin());
         order_ = other.order_;
         count_ = other.count_;
         filter_ = other.filter_ ? other.filter_->Clone() : nullptr;
@@ -61,6 +75,21 @@ MergedCursor::MergedCursor(std::span<const EntryCursor> cursors) {
         ++count_;
     }
     ChooseCurrent();
+}
+
+MergedCursor MergedCursor::Adopt(std::span<EntryCursor> cursors) {
+    MergedCursor m;
+    for (EntryCursor& cursor : cursors) {
+        if (m.count_ >= kMaxStreams) break;
+        if (!cursor.Module()) continue;
+        Stream& s = m.streams_[m.count_];
+        s.cursor = std::move(cursor);
+        s.Refresh();
+        m.order_[m.count_] = m.count_;
+        ++m.count_;
+    }
+    m.ChooseCurrent();
+    return m;
 }
 
 void MergedCursor::ChooseCurrent() {
@@ -202,7 +231,7 @@ int MergedCursor::SubLineCount() const {
     const Stream& cur = Current();
     int sum = 0;
     for (int i = 0; i < count_; ++i)
-        if (!streams_[i].cursor.AtEnd() && KeyEqual(streams_[i].key, cur.key))
+        if (!streams_[i].cursor.AtEnd() && KeyEqual(streams_[i].Key(), cur.Key()))
             sum += streams_[i].cursor.TranslationCount();
     return sum;
 }
@@ -212,7 +241,7 @@ int MergedCursor::SubLineSum() const {
     const Stream& cur = Current();
     int sum = 0;
     for (int i = 0; i < count_; ++i)
-        if (!streams_[i].cursor.AtEnd() && KeyEqual(streams_[i].key, cur.key))
+        if (!streams_[i].cursor.AtEnd() && KeyEqual(streams_[i].Key(), cur.Key()))
             sum += streams_[i].cursor.SubLine();
     return sum;
 }
@@ -220,10 +249,10 @@ int MergedCursor::SubLineSum() const {
 void MergedCursor::GoToSubLine(int k) {
     if (AtEnd()) return;
     int limit = SubLineCount();
-    EntryKey key = Current().key;
+    EntryKey key = Current().Key();
     for (int i = 0; i < count_; ++i) {
         Stream& s = streams_[i];
-        if (!s.cursor.AtEnd() && KeyEqual(s.key, key)) {
+        if (!s.cursor.AtEnd() && KeyEqual(s.Key(), key)) {
             s.cursor.SetSubLine(0);
             s.Refresh();
         }

@@ -23,6 +23,8 @@ public:
     MergedCursor() = default;
     // One stream per cursor (the first eight), each standing where its cursor stands.
     explicit MergedCursor(std::span<const EntryCursor> cursors);
+    // The same, taking the cursors over (their texts are not copied).
+    static MergedCursor Adopt(std::span<EntryCursor> cursors);
     MergedCursor(const MergedCursor& other);
     MergedCursor& operator=(const MergedCursor& other);
     MergedCursor(MergedCursor&&) noexcept = default;
@@ -101,14 +103,16 @@ private:
     // One module's cursor and the ordering data of its current line.
     struct Stream {
         EntryCursor cursor;
-        EntryKey key;
-        std::uint32_t keyFor = UINT32_MAX; // position the key was built for
-        LanguageModule* keyModule = nullptr;
+        // Built on first use: a lone stream is never compared, so its key is never needed.
+        mutable EntryKey key;
+        mutable std::uint32_t keyFor = UINT32_MAX; // position the key was built for
+        mutable LanguageModule* keyModule = nullptr;
         // Translation view of the current line; no text on an entry line.
         LanguageCode viewLanguage = 0;
         bool onTranslation = false;
 
         void Refresh();
+        const EntryKey& Key() const;
         TranslationView View() const;
     };
     static bool StreamBefore(const Stream& a, const Stream& b);

@@ -1,12 +1,17 @@
 #include "engine/ModuleSet.h"
 
 #include "engine/EntryText.h"
+#include "engine/EntryKey.h"
 #include "engine/MergedCursor.h"
 #include "engine/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
+#include <optional>
 #include <span>
+#include <string_view>
 
 namespace ov {
 
@@ -133,7 +138,7 @@ MergedCursor MergeModules(const std::vector<LanguageModule*>& modules, MakeCurso
     std::size_t n = 0;
     for (LanguageModule* module : modules)
         if (n < cursors.size()) cursors[n++] = make(module);
-    return MergedCursor(std::span(cursors.data(), n));
+    return MergedCursor::Adopt(std::span(cursors.data(), n));
 }
 
 } // namespace
@@ -148,13 +153,96 @@ MergedCursor ModuleSet::End(LanguageCode language) const {
                         [&](LanguageModule* m) { return EndCursor(m, language); });
 }
 
+namespace {
+
+// Items the refinement walk reads before it looks for a shorter way; most phrases end
+// within them.
+constexpr int kWalkBudget = 256;
+// Items read under another keyword of the phrase before that keyword is given up.
+constexpr int kProofBudget = 2048;
+
+bool IsWordByte(unsigned char c) {
+    return IsLetterChar(c) || IsDigitChar(c) || c == '-' || IsApostrophe(c);
+}
+
+// Every entry holding the phrase has an index item under a word that begins with this
+// keyword when the keyword starts a word wherever the phrase matches (white space or
+// plain punctuation before it), the word it begins is never left out of the index (no
+// stop word begins with it, no elision), and its run of items is contiguous (not digits,
+// which sort by number).
+bool ProvesAbsence(const char* text, const Keyword& k, LanguageCode language) {
+    if (k.offset == 0 || k.offset == kNotFound || k.offset > std::strlen(text)) return false;
+    const auto before = static_cast<unsigned char>(text[k.offset - 1]);
+    if (!IsSpaceChar(before) && (before >= 0x80 || IsWordByte(before))) return false;
+    const auto* w = reinterpret_cast<const unsigned char*>(k.word);
+    if (std::strlen(k.word) < 2 || IsDigitChar(w[0]) || IsApostrophe(w[0]) || IsApostrophe(w[1]))
+        return false;
+    for (std::string_view stop : StopWords(language))
+        if (BeginsWithFolded(k.word, std::string(stop).c_str())) return false;
+    return true;
+}
+
+struct HoldingEntry {
+    std::string text;
+    std::string note;
+};
+
+// The entries holding the phrase among those filed under words beginning with word;
+// false when that takes more than budget items.
+bool EntriesHolding(const std::vector<LanguageModule*>& modules, const char* word,
+                    const char* phrase, LanguageCode language, int budget,
+                    std::vector<HoldingEntry>& found) {
+    for (LanguageModule* module : modules) {
+        EntryCursor c = FindInModule(module, word, language);
+        // The lookup may stand past items that differ from the word in case only.
+        while (!c.AtStart()) {
+            EntryCursor back = c;
+            back.PreviousEntry();
+            if (!BeginsWithFolded(word, back.ItemWord())) break;
+            c = back;
+            if (--budget < 0) return false;
+        }
+        for (; !c.AtEnd() && BeginsWithFolded(word, c.ItemWord()); c.NextEntry()) {
+            if (--budget < 0) return false;
+            if (FindFolded(phrase, c.EntryText().c_str()) != kNotFound)
+                found.push_back({c.EntryText(), c.EntryNote()});
+        }
+    }
+    return true;
+}
+
+// The least key (in index order) of the entries' items under words beginning with
+// search: the items are made as the builder makes them, from the entry's keywords.
+std::optional<EntryKey> LeastItemKey(const std::vector<HoldingEntry>& entries, const char* search,
+                                     LanguageCode language) {
+    std::optional<EntryKey> least;
+    for (const HoldingEntry& e : entries)
+        for (const Keyword& k : ExtractKeywords(e.text.c_str(), language)) {
+            if (k.offset > 255 || !BeginsWithFolded(search, e.text.c_str() + k.offset)) continue;
+            EntryKey key;
+            key.text = e.text;
+            key.hasText = true;
+            key.note = e.note;
+            key.language = language;
+            key.wordOffset = k.offset;
+            key.wordNumber = WordNumberAt(e.text.c_str(), k.offset);
+            key.Derive();
+            if (!least || KeyBefore(key, *least)) least = std::move(key);
+        }
+    return least;
+}
+
+} // namespace
+
 MergedCursor ModuleSet::Find(const char* text, LanguageCode language) const {
     if (!text) text = "";
     std::vector<Keyword> keywords = ExtractKeywords(text, language);
     std::string search = keywords.empty() ? std::string(text) : std::string(keywords[0].word);
-    MergedCursor m = MergeModules(OpenModulesOfActivePair(), [&](LanguageModule* module) {
+    const std::vector<LanguageModule*> modules = OpenModulesOfActivePair();
+    MergedCursor m = MergeModules(modules, [&](LanguageModule* module) {
         return FindInModule(module, search.c_str(), language);
     });
+    if (keywords.empty() || m.AtEnd()) return m;
 
     // Refinement within the items filed under the search word: a phrase moves on to the
     // first entry that holds it, a typed note to the entry with that note, and a single
@@ -163,7 +251,7 @@ MergedCursor ModuleSet::Find(const char* text, LanguageCode language) const {
     ParsedLine typed;
     ParseEntryLine(text, typed);
     const std::string& phrase = typed.headword;
-    const bool isPhrase = !keywords.empty() && CompareFolded(search.c_str(), phrase.c_str()) != 0;
+    const bool isPhrase = CompareFolded(search.c_str(), phrase.c_str()) != 0;
     const bool hasNote = !typed.headwordNote.empty();
     auto matches = [&](const MergedCursor& c) {
         if (hasNote &&
@@ -172,19 +260,51 @@ MergedCursor ModuleSet::Find(const char* text, LanguageCode language) const {
         if (isPhrase) return FindFolded(phrase.c_str(), c.EntryText().c_str()) != kNotFound;
         return CompareFolded(phrase.c_str(), c.EntryText().c_str()) == 0;
     };
-    if (!keywords.empty() && !m.AtEnd() && !matches(m)) {
-        MergedCursor walk = m;
-        walk.StepNextEntry();
-        while (!walk.AtEnd() && BeginsWithFolded(search.c_str(), walk.ItemWord())) {
-            // A single word is looked for only among the items of that very word.
-            if (!isPhrase && !IsWordEnd(walk.ItemWord(), search.size())) break;
-            if (matches(walk)) {
-                m = walk;
-                break;
-            }
-            walk.StepNextEntry();
-        }
+    auto under = [&](const MergedCursor& c) {
+        return !c.AtEnd() && BeginsWithFolded(search.c_str(), c.ItemWord());
+    };
+    if (matches(m)) return m;
+
+    MergedCursor walk = m;
+    if (!isPhrase) {
+        // A single word is looked for only among the items of that very word.
+        for (walk.StepNextEntry(); under(walk) && IsWordEnd(walk.ItemWord(), search.size());
+             walk.StepNextEntry())
+            if (matches(walk)) return walk;
+        return m;
     }
+
+    for (int i = 0; i < kWalkBudget && under(walk); ++i, walk.StepNextEntry())
+        if (matches(walk)) return walk;
+    if (!under(walk)) return m;
+
+    // A long run: the entries holding the phrase are found under a rarer keyword of it,
+    // and the walk goes on from the first of their items under the first one.
+    const bool thesaurus = std::any_of(modules.begin(), modules.end(),
+                                       [](LanguageModule* x) { return x->IsThesaurus(); });
+    const bool digits = IsDigitChar(static_cast<unsigned char>(search[0]));
+    for (std::size_t k = 1; k < keywords.size() && !thesaurus && !digits; ++k) {
+        if (!ProvesAbsence(text, keywords[k], language)) continue;
+        std::vector<HoldingEntry> entries;
+        if (!EntriesHolding(modules, keywords[k].word, phrase.c_str(), language, kProofBudget,
+                            entries))
+            continue;
+        const std::optional<EntryKey> least = LeastItemKey(entries, search.c_str(), language);
+        if (!least) return m;
+        // Every stream goes to its first item not before the least: where the walk would
+        // stand when it reached that item.
+        std::array<EntryCursor, MergedCursor::kMaxStreams> cursors;
+        for (int s = 0; s < walk.StreamCount(); ++s) {
+            const EntryCursor& from = walk.StreamCursor(s);
+            LanguageModule* module = from.Module();
+            std::uint32_t at = std::max(from.Position(), BinarySearch(*module, *least, language));
+            cursors[s] = EntryCursor(module, from.Start(), from.End(), at);
+        }
+        walk = MergedCursor::Adopt(std::span(cursors.data(), std::size_t(walk.StreamCount())));
+        break;
+    }
+    for (; under(walk); walk.StepNextEntry())
+        if (matches(walk)) return walk;
     return m;
 }
 

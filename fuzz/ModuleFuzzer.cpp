@@ -218,7 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     set.Add(path);
     // Two copies of the module: every entry is then held twice and must merge.
     if (size > 0 && (data[size - 1] & 1)) set.Add(path);
-    set.SetActivePair(header.firstLanguage, header.secondLanguage);
+    set.SetActivePair(languages[0], languages[1]);
 
     for (LanguageCode language : languages) {
         Walk(set.Begin(language), kSteps);

@@ -288,6 +288,58 @@ TEST_F(Lookup, DefinitionsModuleLooksUpHeadwords) {
     EXPECT_TRUE(set.Find("mammal", kEnglish).AtEnd());
 }
 
+// A phrase lands on the first entry filed under its first keyword that holds it all, or
+// on that keyword when none does; long runs under the first keyword are crossed through
+// the phrase's other keywords, with the same result as walking the whole run.
+TEST_F(Lookup, PhrasesLandOnTheFirstEntryHoldingThem) {
+    std::vector<std::string> first, second;
+    for (int i = 0; i < 600; ++i) {
+        const std::string w =
+            std::string("sa") + char('a' + i / 26 % 26) + char('a' + i % 26) + "o";
+        (i % 3 ? first : second).push_back(w + " = x" + std::to_string(i));
+    }
+    for (const char* line :
+         {"sa tree = arbre", "sawwo visa green = visa vert", "saxxo green = vert",
+          "sayyo visa the end = la fin", "sazzo visa the cat = le chat", "sb zq = non"})
+        first.push_back(line);
+    second.push_back("saxxo green = vert clair");
+    second.push_back("satto visa black tree = arbre noir");
+    Build("ef.ovd", kEnglish, kFrench, first);
+    Build("ef2.ovd", kEnglish, kFrench, second);
+    set.SetActivePair(kEnglish, kFrench);
+
+    // The result as the whole run gives it.
+    auto walked = [&](const char* text) {
+        const std::vector<Keyword> keywords = ExtractKeywords(text, kEnglish);
+        MergedCursor m = set.Find(keywords[0].word, kEnglish);
+        for (MergedCursor w = m; !w.AtEnd() && BeginsWithFolded(keywords[0].word, w.ItemWord());
+             w.NextEntry())
+            if (FindFolded(text, w.EntryText().c_str()) != kNotFound) return w;
+        return m;
+    };
+    struct Case {
+        const char* typed;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"sa tr", "sa tree"},                    // at the start of the run
+        {"sa zq", "sa tree"},                    // no entry holds it: the first keyword
+        {"sa gr", "sawwo visa green"},           // inside "visa", before "saxxo green"
+        {"saxxo gr", "saxxo green"},             // a short run
+        {"sa black t", "satto visa black tree"}, // in the second module only
+        {"sa th", "sayyo visa the end"},         // "th" begins a stop word: the run is walked
+        {"sa the c", "sazzo visa the cat"},
+        {"sa x", "sa tree"}, // one letter is no keyword
+        {"sad zq", "sadao"},
+    };
+    for (const Case& c : cases) {
+        MergedCursor m = set.Find(c.typed, kEnglish);
+        ASSERT_FALSE(m.AtEnd()) << c.typed;
+        EXPECT_EQ(m.EntryText(), c.entry) << c.typed;
+        EXPECT_TRUE(m == walked(c.typed)) << c.typed;
+    }
+}
+
 TEST_F(Lookup, NoOpenModuleGivesAnEmptyCursor) {
     EXPECT_TRUE(set.Find("x", kEnglish).IsEmpty());
     Build("a.ovd", kEnglish, kFrench, {"a = b"});

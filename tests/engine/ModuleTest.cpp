@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -173,6 +175,41 @@ TEST(LanguageModule, LastByteOfAFileOfWholePagesIsReadable) {
     std::uint32_t last = static_cast<std::uint32_t>(bytes.size() - 1);
     EXPECT_EQ(m.GetByte(last), static_cast<std::uint8_t>(bytes[last]));
     EXPECT_EQ(m.GetByte(last + 1), 0);
+}
+
+// Pages are read after Open: a file renamed over the module leaves the open module on the
+// old file, and a file cut short in place reads as zeros past its new end.
+TEST(LanguageModule, PagesReadLaterComeFromTheFileThatWasOpened) {
+    TempDir dir;
+    const std::string path = dir.File("big.ovd");
+    std::vector<std::string> lines;
+    for (int i = 0; i < 6000; ++i)
+        lines.push_back("word" + std::to_string(i) + " = mot" + std::to_string(i));
+    BuildModule(path, kEnglish, kFrench, lines);
+    const std::vector<char> bytes = ReadBytes(path);
+    const auto late = static_cast<std::uint32_t>(bytes.size() - 100);
+    ASSERT_GT(late, kInitialPages * kPageSize);
+
+    LanguageModule renamed;
+    ASSERT_TRUE(renamed.Open(path));
+    std::vector<char> other = bytes;
+    for (std::size_t i = kInitialPages * kPageSize; i < other.size(); ++i)
+        other[i] ^= 0x55;
+    WriteBytes(dir.File("new.ovd"), other);
+    std::filesystem::rename(dir.File("new.ovd"), path);
+    EXPECT_EQ(renamed.GetByte(late), static_cast<std::uint8_t>(bytes[late]));
+    auto whole = renamed.WholeImage();
+    ASSERT_TRUE(whole);
+    EXPECT_TRUE(
+        std::equal(whole->begin(), whole->end(), bytes.begin(), bytes.end(),
+                   [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }));
+
+    WriteBytes(path, bytes);
+    LanguageModule cut;
+    ASSERT_TRUE(cut.Open(path));
+    std::filesystem::resize_file(path, late - 10);
+    EXPECT_EQ(cut.GetByte(late), 0);
+    EXPECT_EQ(cut.GetByte(late - 11), static_cast<std::uint8_t>(bytes[late - 11]));
 }
 
 TEST(LanguageModule, ReplaceWritesTheFileWhole) {
