@@ -1,6 +1,7 @@
 #include "conjugation/ConjugatorFactory.h"
 
 #include "conjugation/fr/FrenchConjugator.h"
+#include "conjugation/pt/PortugueseConjugator.h"
 
 namespace ov {
 
@@ -9,6 +10,8 @@ std::unique_ptr<Conjugator> CreateConjugator(LanguageCode language) {
     switch (language) {
     case kFrench:
         return std::make_unique<FrenchConjugator>();
+    case kPortuguese:
+        return std::make_unique<PortugueseConjugator>();
     default:
         return nullptr;
     }

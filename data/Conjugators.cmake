@@ -47,6 +47,8 @@ endfunction()
 
 # --- One line per language ---------------------------------------------------------------
 orvanda_verbiste_conjugator(french fr fr)
+include(${PROJECT_SOURCE_DIR}/tools/conjugation/pt/PortugueseSource.cmake)
+orvanda_portuguese_conjugator(portuguese)
 
 # -------------------------------------------------------------------------------------------
 get_property(conjugator_outputs GLOBAL PROPERTY ORVANDA_CONJUGATOR_OUTPUTS)
