@@ -93,6 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       "an\xA5"
                                       "fangen",
                                       "be",
+                                      "falar",
+                                      "p\x99r", // pôr
                                       "x"};
     for (std::string& key : FirstKeys(data, size))
         verbs.push_back(std::move(key));
