@@ -202,7 +202,8 @@ TEST(PortugueseSource, VerbsTheDictionariesMark) {
                                "abstract [n.] =>= 2 concluir [v.]\n"
                                "house [n.] = casa [n.]\n"
                                "Lisbon = Lisboa [v.]\n"
-                               "x = aceitar [v.]\n"};
+                               "x = aceitar [v.]\n"
+                               "spread out [v.] = fazercair [v.]\n"};
     EXPECT_EQ(PortugueseDictionaryVerbs(bilingual),
               (std::vector<std::string>{"aceitar", "queixar", "concluir"}));
     DictionaryExport left{"Portuguese-X", "# languages: 6 Portuguese, 7 Norwegian\n"

@@ -255,6 +255,8 @@ std::vector<std::string> PortugueseDictionaryVerbs(const DictionaryExport& modul
         std::string verb(text);
         if (verb.ends_with("-se")) verb.resize(verb.size() - 3);
         if (!std::regex_match(verb, word) || !std::regex_search(verb, infinitive)) continue;
+        // Two words run together ("fazercair" for fazer cair): no verb starts with fazer.
+        if (verb.size() > 5 && verb.starts_with("fazer")) continue;
         if (seen.insert(verb).second) verbs.push_back(verb);
     }
     return verbs;
