@@ -5,6 +5,7 @@
 #include "app/StringIds.h"
 #include "engine/Additions.h"
 #include "engine/Encoding.h"
+#include "platform/Cp1252.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -200,8 +201,8 @@ void AddEntryDialog::accept() {
         done(kFailed);
         return;
     }
-    const std::string bytes = Utf8ToCp1252(line().toStdString());
-    done(AddEntryLine(*module_, bytes) == AddResult::Failed ? kFailed : kAdded);
+    const std::string bytes = toCp1252(line());
+    done(AddEntryLine(*module_, bytes) ? kAdded : kFailed);
 }
 
 } // namespace ov

@@ -2,6 +2,7 @@
 
 #include "app/InterfaceStrings.h"
 #include "engine/Encoding.h"
+#include "platform/Cp1252.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,7 +34,7 @@ QString fill(QString text, const char* placeholder, const QString& value) {
 // The engine's reasons name paths (UTF-8 on disk) and may quote entry text (Windows-1252).
 QString engineText(const std::string& text) {
     const QByteArray bytes = QByteArray::fromStdString(text);
-    return isUtf8(bytes) ? QString::fromUtf8(bytes) : QString::fromStdString(Cp1252ToUtf8(text));
+    return isUtf8(bytes) ? QString::fromUtf8(bytes) : fromCp1252(text);
 }
 
 } // namespace
@@ -79,17 +80,19 @@ ImportOutcome importAdditionsFile(const QString& path, ModuleSet& set, const std
     if (file.error() != QFileDevice::NoError) return outcome;
     outcome.read = true;
     outcome.decoded = decodeImportText(bytes);
-    outcome.ok = AddEntriesFromText(outcome.decoded.text, set, folder, left, right,
-                                    &outcome.firstWord, &outcome.report);
+    const Status imported = AddEntriesFromText(outcome.decoded.text, set, folder, left, right,
+                                               &outcome.firstWord, &outcome.report);
+    outcome.ok = imported.Ok();
+    outcome.problem = imported.Message();
     return outcome;
 }
 
 QString importSummary(const InterfaceStrings& strings, const QString& path,
                       const ImportOutcome& outcome) {
     if (!outcome.read) return fill(strings.loadInterfaceString(kUnreadable), "<FILE>", path);
-    const ImportReport& r = outcome.report;
+    const AdditionsReport& r = outcome.report;
     const QString additionsFile = QString::fromStdString(r.fileName);
-    const QString problem = engineText(r.problem);
+    const QString problem = engineText(outcome.problem);
     // Nothing was added: the module could not be loaded or written.
     if (!r.saved || (!outcome.ok && r.failedLine == 0))
         return fill(fill(strings.loadInterfaceString(kNotSaved), "<FILE>", additionsFile),

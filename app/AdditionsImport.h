@@ -33,7 +33,8 @@ ImportText decodeImportText(const QByteArray& bytes);
 struct ImportOutcome {
     bool read = false; // the file could be read
     ImportText decoded;
-    ImportReport report;
+    AdditionsReport report;
+    std::string problem;   // why the import stopped or failed (Windows-1252)
     std::string firstWord; // Windows-1252
     bool ok = false;
 };

@@ -15,6 +15,13 @@ constexpr unsigned kPaste = 57637;
 constexpr unsigned kAbout = 57664;
 constexpr unsigned kExit = 57665;
 constexpr unsigned kToolbar = 59392;
+// The system menu.
+constexpr unsigned kSystemSize = 61184;
+constexpr unsigned kSystemMove = 61185;
+constexpr unsigned kSystemMinimize = 61186;
+constexpr unsigned kSystemMaximize = 61187;
+constexpr unsigned kSystemClose = 61190;
+constexpr unsigned kSystemRestore = 61202;
 
 // Controls of the main view.
 constexpr unsigned kSearchBox = 1001;
@@ -61,10 +68,30 @@ constexpr unsigned kNextModule = 6036;
 constexpr unsigned kClearHistory = 6037;
 
 constexpr unsigned kWildcardFirst = 14590;
+constexpr unsigned kWildcardLineStart = 14590;
+constexpr unsigned kWildcardLineEnd = 14591;
+constexpr unsigned kWildcardAnyCharacter = 14592;
+constexpr unsigned kWildcardAnyCharacters = 14593;
+constexpr unsigned kWildcardSomeCharacters = 14594;
+constexpr unsigned kWildcardWordStart = 14595;
+constexpr unsigned kWildcardWordEnd = 14596;
 constexpr unsigned kWildcardLast = 14599;
+
 constexpr unsigned kOptionFirst = 14700;
+constexpr unsigned kOptionMatchCase = 14700;
+constexpr unsigned kOptionDisplayDefinitions = 14701;
+constexpr unsigned kOptionWholeWords = 14702;
+constexpr unsigned kOptionIgnoreAccents = 14703;
 constexpr unsigned kOptionLast = 14709;
+
+// Help topics: 16000 + a language code is that language's correspondence page.
 constexpr unsigned kHelpTopicFirst = 16000;
+constexpr unsigned kTopicEnglishGrammar = 16007;
+constexpr unsigned kTopicFrenchGrammarInFrench = 16008;
+constexpr unsigned kTopicFrenchGrammar = 16009;
+constexpr unsigned kTopicEnglishGrammarInFrench = 16010;
+constexpr unsigned kTopicSpanishGrammar = 16011;
+constexpr unsigned kTopicGermanGrammar = 16012;
 constexpr unsigned kHelpTopicLast = 16100;
 // 20000 is "Other..."; 20000 + first + 9 * second selects an installed pair.
 constexpr unsigned kPairFirst = 20000;

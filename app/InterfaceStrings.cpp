@@ -14,18 +14,43 @@ namespace ov {
 namespace {
 
 struct StandardId {
-    int id;
+    unsigned id;
     int base;
 };
 
 // Texts of the window system's own commands live in interface groups.
 constexpr StandardId kStandardIds[] = {
-    {57344, 11100}, {57665, 11110}, {57664, 11120}, {57345, 11030}, {61184, 11040}, {61185, 11050},
-    {61186, 11060}, {61187, 11070}, {61190, 11080}, {61202, 11090}, {57601, 11130}, {57634, 11200},
-    {57635, 11210}, {57637, 11220}, {57636, 11230}, {59392, 11300},
+    {cmd::kAppTitle, str::kAppTitleText},
+    {cmd::kExit, str::kExitText},
+    {cmd::kAbout, str::kAboutText},
+    {cmd::kIdleText, str::kIdleText},
+    {cmd::kSystemSize, str::kSystemSizeText},
+    {cmd::kSystemMove, str::kSystemMoveText},
+    {cmd::kSystemMinimize, str::kSystemMinimizeText},
+    {cmd::kSystemMaximize, str::kSystemMaximizeText},
+    {cmd::kSystemClose, str::kSystemCloseText},
+    {cmd::kSystemRestore, str::kSystemRestoreText},
+    {cmd::kOpen, str::kOpenText},
+    {cmd::kCopy, str::kCopyText},
+    {cmd::kCut, str::kCutText},
+    {cmd::kPaste, str::kPasteText},
+    {cmd::kFind, str::kFindText},
+    {cmd::kToolbar, str::kToolbarText},
 };
 
-constexpr int kLanguageGroups[] = {0, 12160, 12170, 12180, 12190, 14120, 14130, 14210, 14220};
+// By language code: none, English ... Portuguese, Norwegian, Latin.
+constexpr int kLanguageGroups[] = {
+    0,
+    str::kEnglishName,
+    str::kFrenchName,
+    str::kSpanishName,
+    str::kGermanName,
+    str::kItalianName,
+    str::kPortugueseName,
+    str::kNorwegianName,
+    str::kLatinName,
+};
+static_assert(std::size(kLanguageGroups) == kLastLanguage + 1);
 
 constexpr const char* kLanguageTags[] = {"en", "fr", "es", "de", "it", "pt"};
 
@@ -61,7 +86,7 @@ bool isInterfaceId(int id) {
 
 int interfaceStringId(int id, LanguageCode language, LanguageCode current) {
     for (const StandardId& s : kStandardIds)
-        if (s.id == id) {
+        if (static_cast<int>(s.id) == id) {
             id = s.base;
             break;
         }

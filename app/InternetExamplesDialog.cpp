@@ -2,7 +2,7 @@
 
 #include "app/InterfaceStrings.h"
 #include "app/StringIds.h"
-#include "engine/Encoding.h"
+#include "platform/Cp1252.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -41,7 +41,7 @@ QString webLanguageCode(LanguageCode code) {
 
 QString encodeQueryField(const QString& text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    const std::string bytes = Utf8ToCp1252(text.toStdString());
+    const std::string bytes = toCp1252(text);
     QString out;
     out.reserve(static_cast<qsizetype>(bytes.size()) * 3);
     for (const char ch : bytes) {

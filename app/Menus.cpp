@@ -2,12 +2,15 @@
 
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/HelpCommands.h"
 #include "app/InterfaceStrings.h"
 #include "app/StringIds.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <algorithm>
 
 namespace ov {
 
@@ -17,31 +20,78 @@ using Kind = MenuNode::Kind;
 using Keys = std::vector<QKeySequence>;
 
 MenuNode item(unsigned command, int label, Keys keys = {}) {
-    return MenuNode{Kind::Command, command, label, false, false, std::move(keys), {}};
+    return MenuNode{Kind::Command, command, label, false, false, std::move(keys), {}, {}};
+}
+MenuNode textItem(unsigned command, QString text) {
+    MenuNode node = item(command, 0);
+    node.text = std::move(text);
+    return node;
 }
 MenuNode checkItem(unsigned command, int label) {
-    return MenuNode{Kind::Command, command, label, true, false, {}, {}};
+    return MenuNode{Kind::Command, command, label, true, false, {}, {}, {}};
 }
 MenuNode englishOnly(MenuNode node) {
     node.englishOnly = true;
     return node;
 }
 MenuNode separator() {
-    return MenuNode{Kind::Separator, 0, 0, false, false, {}, {}};
+    return MenuNode{Kind::Separator, 0, 0, false, false, {}, {}, {}};
 }
 MenuNode popup(int label, std::vector<MenuNode> children) {
-    return MenuNode{Kind::Popup, 0, label, false, false, {}, std::move(children)};
+    return MenuNode{Kind::Popup, 0, label, false, false, {}, std::move(children), {}};
 }
 MenuNode interfaceLanguages() {
-    return MenuNode{Kind::InterfaceLanguages, 0, str::kMenuInterfaceLanguage, false, false, {}, {}};
+    return MenuNode{
+        Kind::InterfaceLanguages, 0, str::kMenuInterfaceLanguage, false, false, {}, {}, {}};
 }
 MenuNode voices() {
-    return MenuNode{Kind::Voices, cmd::kVoiceNone, str::kMenuVoices, false, false, {}, {}};
+    return MenuNode{Kind::Voices, cmd::kVoiceNone, str::kMenuVoices, false, false, {}, {}, {}};
 }
 
 QKeySequence key(QKeyCombination k) {
     return QKeySequence(k);
 }
+
+QString textOf(const MenuNode& node, const InterfaceStrings& strings) {
+    return node.label != 0 ? strings.loadInterfaceString(node.label) : node.text;
+}
+
+struct Wildcard {
+    unsigned command;
+    int label;
+    const char* token;
+};
+
+constexpr Wildcard kWildcards[] = {
+    {cmd::kWildcardLineStart, str::kWildcardLineStart, "^"},
+    {cmd::kWildcardLineEnd, str::kWildcardLineEnd, "$"},
+    {cmd::kWildcardAnyCharacter, str::kWildcardAnyCharacter, "."},
+    {cmd::kWildcardAnyCharacters, str::kWildcardAnyCharacters, ".*"},
+    {cmd::kWildcardSomeCharacters, str::kWildcardSomeCharacters, ".+"},
+    {cmd::kWildcardWordStart, str::kWildcardWordStart, "\\b"},
+    {cmd::kWildcardWordEnd, str::kWildcardWordEnd, "\\B"},
+};
+
+struct Grammar {
+    int label;
+    unsigned command;
+    LanguageCode a;
+    LanguageCode b; // the pair that offers it, in either order
+};
+
+constexpr Grammar kGrammars[] = {
+    {str::kEnglishGrammar, cmd::kTopicEnglishGrammar, kEnglish, kEnglish},
+    {str::kEnglishGrammar, cmd::kTopicEnglishGrammar, kEnglish, kNeutral},
+    {str::kEnglishGrammar, cmd::kTopicEnglishGrammar, kEnglish, kSpanish},
+    {str::kEnglishGrammar, cmd::kTopicEnglishGrammar, kEnglish, kGerman},
+    {str::kEnglishGrammar, cmd::kTopicEnglishGrammar, kEnglish, kItalian},
+    {str::kEnglishGrammar, cmd::kTopicEnglishGrammar, kEnglish, kPortuguese},
+    {str::kFrenchGrammarInFrench, cmd::kTopicFrenchGrammarInFrench, kFrench, kFrench},
+    {str::kFrenchGrammar, cmd::kTopicFrenchGrammar, kEnglish, kFrench},
+    {str::kEnglishGrammarInFrench, cmd::kTopicEnglishGrammarInFrench, kEnglish, kFrench},
+    {str::kSpanishGrammar, cmd::kTopicSpanishGrammar, kEnglish, kSpanish},
+    {str::kGermanGrammar, cmd::kTopicGermanGrammar, kEnglish, kGerman},
+};
 
 struct LanguageCommand {
     LanguageCode code;
@@ -80,7 +130,7 @@ void addNodes(QMenu* menu, const std::vector<MenuNode>& nodes, const InterfaceSt
 
 QMenu* addPopup(QMenu* parentMenu, QMenuBar* bar, const MenuNode& node,
                 const InterfaceStrings& strings, CommandTable& commands) {
-    const QString title = strings.loadInterfaceString(node.label);
+    const QString title = textOf(node, strings);
     QMenu* menu = bar ? bar->addMenu(title) : parentMenu->addMenu(title);
     menu->setObjectName(QStringLiteral("menu-%1").arg(node.label));
     commands.watchMenu(menu);
@@ -109,8 +159,8 @@ void addNodes(QMenu* menu, const std::vector<MenuNode>& nodes, const InterfaceSt
         if (node.englishOnly && !englishMenus(strings)) continue;
         switch (node.kind) {
         case Kind::Command:
-            addCommand(menu, node.command, strings.loadInterfaceString(node.label), node.checkable,
-                       node.shortcuts, strings, commands);
+            addCommand(menu, node.command, textOf(node, strings), node.checkable, node.shortcuts,
+                       strings, commands);
             break;
         case Kind::Separator:
             menu->addSeparator();
@@ -186,6 +236,62 @@ const std::vector<MenuNode>& contextMenuDescription() {
     return menu;
 }
 
+const std::vector<MenuNode>& wildcardsMenuDescription() {
+    static const std::vector<MenuNode> menu = [] {
+        std::vector<MenuNode> nodes;
+        for (const Wildcard& w : kWildcards)
+            nodes.push_back(item(w.command, w.label));
+        return nodes;
+    }();
+    return menu;
+}
+
+const char* wildcardToken(unsigned command) {
+    for (const Wildcard& w : kWildcards)
+        if (w.command == command) return w.token;
+    return nullptr;
+}
+
+const std::vector<MenuNode>& optionsMenuDescription() {
+    static const std::vector<MenuNode> menu = {
+        checkItem(cmd::kOptionMatchCase, str::kOptionMatchCase),
+        checkItem(cmd::kOptionDisplayDefinitions, str::kOptionDisplayDefinitions),
+        checkItem(cmd::kOptionWholeWords, str::kOptionWholeWords),
+        checkItem(cmd::kOptionIgnoreAccents, str::kOptionIgnoreAccents),
+    };
+    return menu;
+}
+
+std::vector<MenuNode> referencesMenuDescription(const std::vector<LanguagePair>& pairs,
+                                                const InterfaceStrings& strings) {
+    auto installed = [&pairs](LanguageCode a, LanguageCode b) {
+        return std::any_of(pairs.begin(), pairs.end(), [&](const LanguagePair& p) {
+            return (p.first == a && p.second == b) || (p.first == b && p.second == a);
+        });
+    };
+    std::vector<MenuNode> menu = {item(cmd::kUsersManual, str::kMenuReferencesManual)};
+
+    MenuNode correspondence = popup(str::kMenuCorrespondence, {});
+    for (LanguageCode code = kEnglish; code <= kLastLanguage; ++code) {
+        const bool used = std::any_of(pairs.begin(), pairs.end(), [code](const LanguagePair& p) {
+            return p.first == code || p.second == code;
+        });
+        if (used)
+            correspondence.children.push_back(
+                textItem(correspondenceCommand(code), strings.localizedLanguageName(code)));
+    }
+    if (!correspondence.children.empty()) menu.push_back(std::move(correspondence));
+
+    MenuNode references = popup(str::kMenuReferences, {});
+    for (const Grammar& g : kGrammars) {
+        const bool added =
+            !references.children.empty() && references.children.back().command == g.command;
+        if (!added && installed(g.a, g.b)) references.children.push_back(item(g.command, g.label));
+    }
+    if (!references.children.empty()) menu.push_back(std::move(references));
+    return menu;
+}
+
 const std::vector<Accelerator>& acceleratorsWithoutMenu() {
     static const std::vector<Accelerator> keys = {
         {cmd::kClear, key(Qt::Key_Escape)},
@@ -212,7 +318,7 @@ void buildMenuBar(QMenuBar* bar, const std::vector<MenuNode>& description,
         if (node.englishOnly && !englishMenus(strings)) continue;
         if (node.kind == Kind::Command) {
             // A command on the bar itself behaves like any other item.
-            QAction* action = bar->addAction(strings.loadInterfaceString(node.label));
+            QAction* action = bar->addAction(textOf(node, strings));
             action->setObjectName(QStringLiteral("command-%1").arg(node.command));
             applyCommandTexts(action, node.command, strings);
             commands.bind(action, node.command);

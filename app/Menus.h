@@ -2,9 +2,11 @@
 // The menus of the main window and the context menu: one description for the six interface
 // languages, with the texts taken from the string table when a menu is built.
 
+#include "app/OVDoc.h"
 #include "engine/Language.h"
 
 #include <QKeySequence>
+#include <QString>
 
 #include <vector>
 
@@ -32,11 +34,23 @@ struct MenuNode {
     bool englishOnly = false; // only the English menu offers it
     std::vector<QKeySequence> shortcuts;
     std::vector<MenuNode> children;
+    QString text; // the text when it is not a string of the table (label 0)
 };
 
 const std::vector<MenuNode>& mainMenuDescription();
 // The context menu's single pop-up.
 const std::vector<MenuNode>& contextMenuDescription();
+
+// The pop-ups of the view's buttons.
+const std::vector<MenuNode>& wildcardsMenuDescription();
+const std::vector<MenuNode>& optionsMenuDescription();
+// The user's manual, the correspondence pages of the languages of the installed pairs and
+// the grammars that suit those pairs.
+std::vector<MenuNode> referencesMenuDescription(const std::vector<LanguagePair>& pairs,
+                                                const InterfaceStrings& strings);
+
+// The token a wildcard command appends to the search text; null for other commands.
+const char* wildcardToken(unsigned command);
 
 // Command id of an interface language's menu item and back; 0 when there is none.
 unsigned interfaceLanguageCommand(LanguageCode code);

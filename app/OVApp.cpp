@@ -11,7 +11,9 @@
 #include "app/SpeechCommands.h"
 #include "app/StringIds.h"
 #include "platform/EspeakEngine.h"
+#include "platform/ExitSignals.h"
 #include "platform/IpcService.h"
+#include "platform/QtTranslations.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
 #include "platform/Speech.h"
@@ -31,9 +33,16 @@ namespace ov {
 
 namespace {
 
-// The languages' names as stored in the settings; never translated.
-constexpr int kEnglishSettingNames[] = {10109, 10109, 10110, 10111, 10112,
-                                        10113, 10114, 10138, 10148};
+// A change of settings reaches the disk this long after the last of a burst.
+constexpr int kSettingsSaveDelayMs = 500;
+
+// The languages' names as stored in the settings, by language code; never translated. No
+// language is stored as English.
+constexpr int kEnglishSettingNames[] = {
+    str::kEnglishSettingName,    str::kEnglishSettingName,   str::kFrenchSettingName,
+    str::kSpanishSettingName,    str::kGermanSettingName,    str::kItalianSettingName,
+    str::kPortugueseSettingName, str::kNorwegianSettingName, str::kLatinSettingName,
+};
 
 } // namespace
 
@@ -71,7 +80,8 @@ QString versionForAbout(const QString& productVersion) {
 
 OVApp::OVApp(std::unique_ptr<Settings> settings, QObject* parent)
     : QObject(parent), settings_(settings ? std::move(settings) : std::make_unique<Settings>()),
-      strings_(InterfaceStrings::compiledIn()), ipc_(std::make_unique<IpcService>()) {}
+      strings_(InterfaceStrings::compiledIn()), ipc_(std::make_unique<IpcService>()),
+      qtTexts_(std::make_unique<QtTranslations>()) {}
 
 OVApp::~OVApp() = default;
 
@@ -105,10 +115,12 @@ int OVApp::run(int argc, char** argv) {
 }
 
 bool OVApp::start() {
+    settings_->setSaveDelay(kSettingsSaveDelayMs);
     productTitle_ = strings_.raw(str::kProductName) + QStringLiteral(" Standard");
     QCoreApplication::setApplicationName(productTitle_);
     strings_.setInterfaceLanguage(
         interfaceLanguageFromSetting(settings_->text(Setting::InterfaceLanguage), strings_));
+    qtTexts_->setInterfaceLanguage(strings_.interfaceLanguage());
     programFolder_ = programFolderFromPath(QCoreApplication::applicationFilePath());
     speech_ = std::make_unique<Speech>(*settings_, std::make_unique<EspeakEngine>());
     help_ = std::make_unique<HelpCommands>(strings_, *settings_, programFolder_,
@@ -123,6 +135,13 @@ bool OVApp::start() {
 
     frame_ = std::make_unique<OVFrame>(strings_, *settings_);
     connect(ipc_.get(), &IpcService::raiseRequested, frame_.get(), &OVFrame::raiseWindow);
+    // Before the view relabels, so that what it builds is in the new language throughout.
+    // Stored at once too: a program that is killed keeps the language chosen.
+    connect(frame_.get(), &OVFrame::interfaceLanguageChanged, this, [this](LanguageCode code) {
+        qtTexts_->setInterfaceLanguage(code);
+        settings_->setText(Setting::InterfaceLanguage,
+                           interfaceLanguageSettingValue(code, strings_));
+    });
     registerCommands(frame_->commands());
     help_->closeWithWindow(frame_.get());
     auto* view = new OVView(*doc_, strings_, *settings_, frame_->commands(), frame_.get());
@@ -138,10 +157,18 @@ bool OVApp::start() {
     connect(frame_.get(), &OVFrame::interfaceLanguageChanged, this, fillVoices);
     ipc_->setController(view);
     frame_->restorePlacement();
+
+    // A logout, `kill` or Ctrl+C ends the program as closing its window does.
+    exitSignals_ = std::make_unique<ExitSignals>();
+    connect(exitSignals_.get(), &ExitSignals::exitRequested, frame_.get(), &OVFrame::close);
     return true;
 }
 
 void OVApp::exit() {
+    // The frame saves its placement as it closes, the view its history as it goes.
+    if (frame_ && frame_->isVisible()) frame_->close();
+    ipc_->setController(nullptr);
+    frame_.reset();
     settings_->setText(Setting::InterfaceLanguage,
                        interfaceLanguageSettingValue(strings_.interfaceLanguage(), strings_));
     if (const QString problem = settings_->sync(); !problem.isEmpty())

@@ -16,10 +16,12 @@ class QWidget;
 namespace ov {
 
 class CommandTable;
+class ExitSignals;
 class HelpCommands;
 class IpcService;
 class OVDoc;
 class OVFrame;
+class QtTranslations;
 class Speech;
 class SpeechCommands;
 
@@ -46,7 +48,7 @@ public:
 
     // Start-up up to the shown main window; false ends the program.
     bool start();
-    // Writes what the application keeps at exit.
+    // Closes the window if it is still open and writes what the application keeps.
     void exit();
 
     const QString& productTitle() const { return productTitle_; }
@@ -83,6 +85,9 @@ private:
     QString productTitle_;
     QString programFolder_;
     std::unique_ptr<IpcService> ipc_;
+    // Qt's own texts (standard dialogs, edit menus, key names) follow the interface language.
+    std::unique_ptr<QtTranslations> qtTexts_;
+    std::unique_ptr<ExitSignals> exitSignals_;
     std::unique_ptr<Speech> speech_;
     std::unique_ptr<HelpCommands> help_;
     // The document outlives the frame and the view, whose cursors point into its modules.

@@ -2,8 +2,7 @@
 
 #include "app/InterfaceStrings.h"
 #include "app/StringIds.h"
-#include "engine/LanguageModule.h"
-#include "engine/ModuleHeader.h"
+#include "engine/ModuleScan.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,30 +39,31 @@ bool OVDoc::open(const QString& programFolder) {
     set_ = std::make_unique<ModuleSet>();
     pairs_.clear();
 
-    // "dictionaries/*.ovd": the folder part, then the name pattern.
+    // "dictionaries/*.ovd": the folder part; the engine's scan takes the "*.ovd" files.
     const QString pattern = strings_.raw(str::kModulePattern);
-    const qsizetype cut = pattern.lastIndexOf(u'/');
-    moduleFolder_ = QDir::cleanPath(programFolder + u'/' + pattern.left(cut));
-    const QString filter = pattern.mid(cut + 1);
+    moduleFolder_ = QDir::cleanPath(programFolder + u'/' + pattern.left(pattern.lastIndexOf(u'/')));
 
     if (formatUpdater_) formatUpdater_(moduleFolder_);
 
-    const QDir dir(moduleFolder_);
-    const QStringList names =
-        dir.entryList(QStringList{filter}, QDir::Files | QDir::Readable, QDir::Name);
-    for (const QString& name : names) {
-        const std::string path = QFile::encodeName(dir.filePath(name)).toStdString();
-        ModuleHeader header;
-        if (!ReadHeader(path, header) || NeedsFormatUpdate(header.flags)) continue;
+    // The command line registers through the same scan, so both see the same modules.
+    const ModuleScan scan =
+        ScanModuleFolders({QFile::encodeName(moduleFolder_).toStdString()}, *set_);
+    auto pairOf = [](const ModuleHeader& header) {
         LanguageCode first = header.firstLanguage;
         LanguageCode second = header.secondLanguage;
         OrderPair(first, second);
         if (first == 0) std::swap(first, second);
-        if (!set_->Add(std::make_unique<LanguageModule>(), path)) {
-            if (messages_) messages_(invalidModuleMessage(strings_, name, first, second));
-            continue;
-        }
-        addPair(first, second, kindsOfFlags(header.flags));
+        return std::pair(first, second);
+    };
+    for (const FoundModule& m : scan.registered) {
+        const auto [first, second] = pairOf(m.header);
+        addPair(first, second, kindsOfFlags(m.header.flags));
+    }
+    for (const SkippedModule& s : scan.skipped) {
+        if (s.reason != SkipReason::Refused || !messages_) continue;
+        const auto [first, second] = pairOf(s.module.header);
+        messages_(invalidModuleMessage(strings_, QFileInfo(QFile::decodeName(QByteArray::fromStdString(s.module.path))).fileName(),
+                                       first, second));
     }
     return true;
 }
@@ -84,7 +84,7 @@ bool OVDoc::isPairInstalled(LanguageCode a, LanguageCode b) const {
     });
 }
 
-bool OVDoc::HasModuleForLanguage(LanguageCode language) const {
+bool OVDoc::hasModuleForLanguage(LanguageCode language) const {
     if (!set_ || language == 0) return false;
     for (std::size_t i = 0; i < set_->Count(); ++i)
         if (set_->FirstLanguage(i) == language || set_->SecondLanguage(i) == language) return true;

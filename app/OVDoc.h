@@ -60,7 +60,7 @@ public:
     // Installed in either order.
     bool isPairInstalled(LanguageCode a, LanguageCode b) const;
     // Some module of the set has the language as its first or second language.
-    bool HasModuleForLanguage(LanguageCode language) const;
+    bool hasModuleForLanguage(LanguageCode language) const;
 
 private:
     void addPair(LanguageCode first, LanguageCode second, std::uint16_t kinds);

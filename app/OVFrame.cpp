@@ -15,14 +15,22 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QtDebug>
+
+#include <algorithm>
+#include <chrono>
 
 namespace ov {
 
 namespace {
 
 constexpr unsigned kGap = 0;
+
+// How long a new window waits for the window manager to tell the size of its frame.
+constexpr std::chrono::milliseconds kFrameWait{50};
+constexpr int kFrameWaits = 20;
 
 // The toolbar's buttons in order.
 constexpr unsigned kToolBarButtons[] = {
@@ -39,17 +47,36 @@ constexpr unsigned kCommandsOfLaterWindows[] = {
 
 } // namespace
 
-QRect placementRect(int left, int top, int width, int height, const QRect& desktop) {
+QRect placementRect(int left, int top, int width, int height, const QRect& desktop,
+                    const QSize& minimum) {
     const qint64 right = qint64(left) + width;
     const qint64 bottom = qint64(top) + height;
     const bool missing = left == 0 || top == 0 || width <= 0 || height <= 0;
     const bool offDesktop = left >= qint64(desktop.x()) + desktop.width() ||
                             top >= qint64(desktop.y()) + desktop.height() || right <= desktop.x() ||
                             bottom <= desktop.y();
-    if (missing || offDesktop)
-        return QRect(desktop.x() + 50, desktop.y() + 50, desktop.width() / 3,
-                     desktop.height() * 3 / 4);
-    return QRect(left, top, width, height);
+    QRect r = missing || offDesktop ? QRect(desktop.x() + 50, desktop.y() + 50, desktop.width() / 3,
+                                            desktop.height() * 3 / 4)
+                                    : QRect(left, top, width, height);
+    r.setSize(r.size().expandedTo(minimum));
+    // Larger than the desktop (another screen, another scale): as large as it, on it.
+    if (r.width() > desktop.width()) r.setRect(desktop.x(), r.y(), desktop.width(), r.height());
+    if (r.height() > desktop.height()) r.setRect(r.x(), desktop.y(), r.width(), desktop.height());
+    // A default or grown rectangle that now passes the right or bottom edge moves in.
+    if (missing || offDesktop || r.size() != QSize(width, height)) {
+        r.moveRight(std::min(r.right(), desktop.right()));
+        r.moveBottom(std::min(r.bottom(), desktop.bottom()));
+    }
+    return r;
+}
+
+QRect clientRectWithin(const QRect& client, const QMargins& frame, const QRect& desktop) {
+    QRect framed = client.marginsAdded(frame);
+    if (framed.width() > desktop.width())
+        framed.setRect(desktop.x(), framed.y(), desktop.width(), framed.height());
+    if (framed.height() > desktop.height())
+        framed.setRect(framed.x(), desktop.y(), framed.width(), desktop.height());
+    return framed.marginsRemoved(frame);
 }
 
 OVFrame::OVFrame(InterfaceStrings& strings, Settings& settings, QWidget* parent)
@@ -173,20 +200,42 @@ QWidget* OVFrame::toolbarButton(unsigned command) const {
 
 void OVFrame::restorePlacement() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    restorePlacement(screen ? screen->geometry() : QRect(0, 0, 1024, 768));
+    restorePlacement(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
 }
 
 void OVFrame::restorePlacement(const QRect& desktop) {
-    setGeometry(placementRect(
-        settings_.number(Setting::WindowLeft), settings_.number(Setting::WindowTop),
-        settings_.number(Setting::WindowWidth), settings_.number(Setting::WindowHeight), desktop));
     setFloating(settings_.number(Setting::Topmost) != 0);
+    setGeometry(placementRect(settings_.number(Setting::WindowLeft),
+                              settings_.number(Setting::WindowTop),
+                              settings_.number(Setting::WindowWidth),
+                              settings_.number(Setting::WindowHeight), desktop, minimumSizeHint()));
     toolActions_[cmd::kHiddenButton]->setVisible(false);
     toolBar_->setVisible(settings_.number(Setting::HideToolbar) == 0);
-    if (settings_.number(Setting::Maximize) != 0)
+    if (settings_.number(Setting::Maximize) != 0) {
         showMaximized();
-    else
+    } else {
         show();
+        keepFrameOn(desktop, kFrameWaits);
+    }
+}
+
+void OVFrame::keepFrameOn(const QRect& desktop, int waits) {
+    if (isMaximized() || isFullScreen() || !isVisible()) return;
+    const QRect client = geometry();
+    const QRect frame = frameGeometry();
+    // The frame's size is known once the window manager has framed the window.
+    if (frame == client && waits > 0) {
+        QTimer::singleShot(kFrameWait, this, [this, desktop, waits] {
+            keepFrameOn(desktop, waits - 1);
+        });
+        return;
+    }
+    const QRect fitted = clientRectWithin(
+        client,
+        QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                 frame.right() - client.right(), frame.bottom() - client.bottom()),
+        desktop);
+    if (fitted != client) setGeometry(fitted);
 }
 
 void OVFrame::savePlacement() {
@@ -204,9 +253,13 @@ void OVFrame::savePlacement() {
 void OVFrame::setFloating(bool on) {
     floating_ = on;
     if (on != windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-        // Changing a window's flags hides it.
+        // Changing a window's flags hides it, and puts it back by its frame's corner where
+        // it was placed by its client area's: place it again as it was.
         const bool wasVisible = isVisible();
+        const bool placeAgain = !isMaximized() && !isFullScreen();
+        const QRect client = geometry();
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        if (placeAgain) setGeometry(client);
         if (wasVisible) show();
     }
     settings_.setNumber(Setting::Topmost, on ? 1 : 0);

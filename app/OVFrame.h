@@ -6,6 +6,7 @@
 #include "engine/Language.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QRect>
 
 #include <map>
@@ -29,8 +30,13 @@ public:
 
 // Where a window of the stored rectangle opens on a desktop: the default rectangle (50, 50,
 // a third of the desktop's width, three quarters of its height) when a value is missing
-// (0) or the rectangle lies wholly off the desktop.
-QRect placementRect(int left, int top, int width, int height, const QRect& desktop);
+// (0) or the rectangle lies wholly off the desktop. It is then grown to the minimum and
+// fitted to the desktop.
+QRect placementRect(int left, int top, int width, int height, const QRect& desktop,
+                    const QSize& minimum = {});
+// The client rectangle whose frame is no wider or taller than the desktop: a frame larger
+// than it is brought to its size and edge.
+QRect clientRectWithin(const QRect& client, const QMargins& frame, const QRect& desktop);
 
 class OVFrame : public QMainWindow {
     Q_OBJECT
@@ -84,6 +90,8 @@ protected:
     QMenu* createPopupMenu() override;
 
 private:
+    // Brings a frame larger than the desktop within it, waiting for the frame's size.
+    void keepFrameOn(const QRect& desktop, int waits);
     void createToolBar();
     void createAccelerators();
     void registerCommands();

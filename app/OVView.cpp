@@ -5,12 +5,13 @@
 #include "app/CommandTable.h"
 #include "app/HelpCommands.h"
 #include "app/InterfaceStrings.h"
+#include "app/Menus.h"
 #include "app/OVDoc.h"
 #include "app/PairMenu.h"
 #include "app/ResultsPane.h"
 #include "app/StringIds.h"
 #include "app/ViewDialogs.h"
-#include "engine/Encoding.h"
+#include "platform/Cp1252.h"
 #include "platform/Settings.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -35,65 +38,27 @@ namespace ov {
 
 namespace {
 
-std::string toCp1252(const QString& text) {
-    return Utf8ToCp1252(text.toStdString());
-}
-QString fromCp1252(const std::string& text) {
-    return QString::fromStdString(Cp1252ToUtf8(text));
-}
+constexpr int kHistorySaveDelayMs = 500;
+// Tenths of a point.
+constexpr int kDefaultFontSize = 100;
 
 bool bilingual(LanguageCode a, LanguageCode b) {
     return a != 0 && b != 0 && a != b;
 }
 
-struct Wildcard {
-    unsigned command;
-    int label;
-    const char* token;
-};
-
-constexpr Wildcard kWildcards[] = {
-    {14590, 14500, "^"},  {14591, 14510, "$"},   {14592, 14520, "."},   {14593, 14530, ".*"},
-    {14594, 14540, ".+"}, {14595, 14550, "\\b"}, {14596, 14560, "\\B"},
-};
-
-enum OptionCommand : unsigned {
-    kMatchCase = 14700,
-    kDisplayDefinitions = 14701,
-    kWholeWords = 14702,
-    kIgnoreAccents = 14703,
-};
-
 struct OptionItem {
     unsigned command;
-    int label;
     bool SearchOptions::*option;
     Setting setting;
     bool storedInverted; // "Match Accents" stores the opposite of ignoring them
 };
 
 constexpr OptionItem kOptionItems[] = {
-    {kMatchCase, 14610, &SearchOptions::matchCase, Setting::MatchCase, false},
-    {kDisplayDefinitions, 14620, &SearchOptions::displayDefinitions, Setting::DisplayDefinitions,
-     false},
-    {kWholeWords, 14630, &SearchOptions::wholeWords, Setting::WholeWords, false},
-    {kIgnoreAccents, 14640, &SearchOptions::ignoreAccents, Setting::MatchAccents, true},
-};
-
-struct Grammar {
-    int label;
-    unsigned command;
-    LanguageCode a;
-    LanguageCode b; // the pair that offers it, in either order
-};
-
-constexpr Grammar kGrammars[] = {
-    {15030, 16007, kEnglish, kEnglish}, {15030, 16007, kEnglish, kNeutral},
-    {15030, 16007, kEnglish, kSpanish}, {15030, 16007, kEnglish, kGerman},
-    {15030, 16007, kEnglish, kItalian}, {15030, 16007, kEnglish, kPortuguese},
-    {15040, 16008, kFrench, kFrench},   {15050, 16009, kEnglish, kFrench},
-    {15060, 16010, kEnglish, kFrench},  {15070, 16011, kEnglish, kSpanish},
-    {15080, 16012, kEnglish, kGerman},
+    {cmd::kOptionMatchCase, &SearchOptions::matchCase, Setting::MatchCase, false},
+    {cmd::kOptionDisplayDefinitions, &SearchOptions::displayDefinitions,
+     Setting::DisplayDefinitions, false},
+    {cmd::kOptionWholeWords, &SearchOptions::wholeWords, Setting::WholeWords, false},
+    {cmd::kOptionIgnoreAccents, &SearchOptions::ignoreAccents, Setting::MatchAccents, true},
 };
 
 bool isModifierKey(int key) {
@@ -128,13 +93,19 @@ OVView::OVView(OVDoc& doc, InterfaceStrings& strings, Settings& settings, Comman
                OVFrame* frame, QWidget* parent)
     : QWidget(parent), doc_(doc), strings_(strings), settings_(settings), commands_(commands),
       frame_(frame) {
-    setObjectName(QStringLiteral("1000"));
+    setObjectName(QString::number(ctl::kView));
     setCursor(Qt::ArrowCursor);
     setAcceptDrops(true);
     controls_ =
         std::make_unique<ViewControls>(this, doc.isOpen() ? &doc.moduleSet() : nullptr, commands_);
     ViewControls& c = *controls_;
-    c.mainPane->setContextCount(3);
+
+    // A word looked up is kept even when the program does not end cleanly; typing is not
+    // slowed by writing the whole history on every key.
+    historySaver_ = new QTimer(this);
+    historySaver_->setSingleShot(true);
+    historySaver_->setInterval(kHistorySaveDelayMs);
+    connect(historySaver_, &QTimer::timeout, this, &OVView::saveHistory);
 
     connect(c.search, &QComboBox::editTextChanged, this, [this] {
         if (!updatingList_) lookUpCurrentText();
@@ -175,7 +146,7 @@ OVView::OVView(OVDoc& doc, InterfaceStrings& strings, Settings& settings, Comman
 }
 
 OVView::~OVView() {
-    settings_.setText(Setting::History, fromCp1252(history_.saveHistory()));
+    saveHistory();
     // The frame's table goes before its child windows; while it lives, no command or update
     // handler may reach into this view once it is going.
     if (!commandsGone_) {
@@ -185,7 +156,7 @@ OVView::~OVView() {
               cmd::kPaste, cmd::kResetSpeech, cmd::kClearHistory, cmd::kReferences})
             commands_.remove(id);
         commands_.setHandler(cmd::kReverseTranslation, {});
-        for (const Wildcard& w : kWildcards)
+        for (const MenuNode& w : wildcardsMenuDescription())
             commands_.remove(w.command);
         for (const OptionItem& o : kOptionItems)
             commands_.remove(o.command);
@@ -207,8 +178,8 @@ void OVView::registerCommands() {
     t.addRange(cmd::kPairFirst, cmd::kPairLast, [this](unsigned id) { onPairCommand(id); });
     t.add(cmd::kGo, [this](unsigned) { runPowerSearch(); });
     t.add(cmd::kWildcardsMenu, [this](unsigned) { popupWildcards(); });
-    for (const Wildcard& w : kWildcards) {
-        t.add(w.command, [this, token = w.token](unsigned) {
+    for (const MenuNode& w : wildcardsMenuDescription()) {
+        t.add(w.command, [this, token = wildcardToken(w.command)](unsigned) {
             setSearchText(searchText() + QLatin1String(token), false);
         });
     }
@@ -237,6 +208,7 @@ void OVView::registerCommands() {
         });
     t.add(cmd::kResetSpeech, [this](unsigned) { settings_.setNumber(Setting::Speechless, 0); });
     t.add(cmd::kClearHistory, [this](unsigned) {
+        historySaver_->stop();
         settings_.setText(Setting::History, QString());
         restoreHistory();
     });
@@ -269,7 +241,7 @@ void OVView::initialUpdate() {
     QString face = settings_.text(Setting::Font);
     if (face.isEmpty()) face = strings_.raw(str::kDefaultFont);
     int size = settings_.number(Setting::FontSize);
-    if (size <= 0) size = 100;
+    if (size <= 0) size = kDefaultFontSize;
     setResultsFont(face, size);
 
     options_.wholeWords = settings_.number(Setting::WholeWords) != 0;
@@ -362,20 +334,9 @@ void OVView::nextModule() {
 }
 
 void OVView::popupPairMenu() {
-    if (menu_) menu_->deleteLater();
-    menu_ = new QMenu(this);
-    menu_->setObjectName(QStringLiteral("pair-menu"));
-    for (const LanguagePair& p : doc_.pairs()) {
-        const unsigned id = pairCommandId(p.first, p.second);
-        QAction* action = menu_->addAction(pairMenuText(strings_, p));
-        action->setObjectName(QStringLiteral("command-%1").arg(id));
-        commands_.bind(action, id);
-    }
-    QAction* other = menu_->addAction(strings_.loadInterfaceString(str::kOtherPairs));
-    other->setObjectName(QStringLiteral("command-%1").arg(cmd::kPairFirst));
-    commands_.bind(other, cmd::kPairFirst);
     QPushButton* button = controls_->pairButton;
-    menu_->popup(button->mapToGlobal(button->rect().topRight()));
+    popup(pairMenuDescription(strings_, doc_.pairs()), QStringLiteral("pair-menu"),
+          button->mapToGlobal(button->rect().topRight()));
 }
 
 // ---- the search text and the panes ------------------------------------------------------
@@ -403,8 +364,16 @@ void OVView::lookUpCurrentText() {
     const std::string text = toCp1252(searchText());
     c.mainPane->lookUp(text);
     c.reversePane->setLanguages(0, 0);
-    applyListChange(
-        history_.updateHistory(text, search_, target_, currentTab() == kPowerSearchTab));
+    const ListChange change =
+        history_.updateHistory(text, search_, target_, currentTab() == kPowerSearchTab);
+    applyListChange(change);
+    if (change.kind != ListChange::Kind::None && change.kind != ListChange::Kind::Select)
+        historySaver_->start();
+}
+
+void OVView::saveHistory() {
+    historySaver_->stop();
+    settings_.setText(Setting::History, fromCp1252(history_.saveHistory()));
 }
 
 void OVView::applyListChange(const ListChange& change) {
@@ -517,6 +486,8 @@ void OVView::selectTab(int tab) {
 void OVView::showTab() {
     controls_->showFor(currentTab(), reverseShown_, search_, target_);
     relayout();
+    // Texts and the reverse pane change what the smallest view must hold.
+    updateGeometry();
 }
 
 void OVView::relabel() {
@@ -527,6 +498,10 @@ void OVView::relabel() {
 
 void OVView::relayout() {
     controls_->place(this, reverseShown_);
+}
+
+QSize OVView::minimumSizeHint() const {
+    return controls_->minimumSize(reverseShown_);
 }
 
 void OVView::runPowerSearch() {
@@ -546,31 +521,25 @@ void OVView::runPowerSearch() {
     pane->refresh();
 }
 
-void OVView::popupWildcards() {
+void OVView::popup(const std::vector<MenuNode>& description, const QString& name,
+                   const QPoint& at) {
     if (menu_) menu_->deleteLater();
     menu_ = new QMenu(this);
-    menu_->setObjectName(QStringLiteral("wildcards-menu"));
-    for (const Wildcard& w : kWildcards) {
-        QAction* action = menu_->addAction(strings_.loadInterfaceString(w.label));
-        action->setObjectName(QStringLiteral("command-%1").arg(w.command));
-        commands_.bind(action, w.command);
-    }
+    menu_->setObjectName(name);
+    buildMenu(menu_, description, strings_, commands_);
+    menu_->popup(at);
+}
+
+void OVView::popupWildcards() {
     QPushButton* button = controls_->wildcards;
-    menu_->popup(button->mapToGlobal(button->rect().bottomLeft()));
+    popup(wildcardsMenuDescription(), QStringLiteral("wildcards-menu"),
+          button->mapToGlobal(button->rect().bottomLeft()));
 }
 
 void OVView::popupOptions() {
-    if (menu_) menu_->deleteLater();
-    menu_ = new QMenu(this);
-    menu_->setObjectName(QStringLiteral("options-menu"));
-    for (const OptionItem& o : kOptionItems) {
-        QAction* action = menu_->addAction(strings_.loadInterfaceString(o.label));
-        action->setObjectName(QStringLiteral("command-%1").arg(o.command));
-        action->setCheckable(true);
-        commands_.bind(action, o.command);
-    }
     QPushButton* button = controls_->options;
-    menu_->popup(button->mapToGlobal(button->rect().bottomLeft()));
+    popup(optionsMenuDescription(), QStringLiteral("options-menu"),
+          button->mapToGlobal(button->rect().bottomLeft()));
 }
 
 void OVView::toggleOption(unsigned id) {
@@ -585,43 +554,9 @@ void OVView::toggleOption(unsigned id) {
 }
 
 void OVView::popupReferences() {
-    if (menu_) menu_->deleteLater();
-    menu_ = new QMenu(this);
-    menu_->setObjectName(QStringLiteral("references-menu"));
-    auto addItem = [this](QMenu* menu, const QString& text, unsigned id) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QStringLiteral("command-%1").arg(id));
-        commands_.bind(action, id);
-    };
-    addItem(menu_, strings_.loadInterfaceString(15000), cmd::kUsersManual);
-
-    const auto& pairs = doc_.pairs();
-    auto installed = [&pairs](LanguageCode a, LanguageCode b) {
-        return std::any_of(pairs.begin(), pairs.end(), [&](const LanguagePair& p) {
-            return (p.first == a && p.second == b) || (p.first == b && p.second == a);
-        });
-    };
-    QMenu* correspondence = nullptr;
-    for (LanguageCode code = kEnglish; code <= kLastLanguage; ++code) {
-        const bool used = std::any_of(pairs.begin(), pairs.end(), [code](const LanguagePair& p) {
-            return p.first == code || p.second == code;
-        });
-        if (!used) continue;
-        if (!correspondence) correspondence = menu_->addMenu(strings_.loadInterfaceString(15010));
-        addItem(correspondence, strings_.localizedLanguageName(code), correspondenceCommand(code));
-    }
-    QMenu* references = nullptr;
-    unsigned added = 0;
-    for (const Grammar& g : kGrammars) {
-        if (g.command == added || !installed(g.a, g.b)) continue;
-        if (!references) references = menu_->addMenu(strings_.loadInterfaceString(15020));
-        addItem(references, strings_.loadInterfaceString(g.label), g.command);
-        added = g.command;
-    }
     QWidget* button = frame_ ? frame_->toolbarButton(cmd::kReferences) : nullptr;
-    const QPoint at =
-        button ? button->mapToGlobal(button->rect().bottomLeft()) : mapToGlobal(QPoint(0, 0));
-    menu_->popup(at);
+    popup(referencesMenuDescription(doc_.pairs(), strings_), QStringLiteral("references-menu"),
+          button ? button->mapToGlobal(button->rect().bottomLeft()) : mapToGlobal(QPoint(0, 0)));
 }
 
 void OVView::toggleReverse() {
@@ -640,13 +575,22 @@ void OVView::setResultsFont(const QString& face, int tenthsOfPoint) {
         pane->setResultsFont(tenthsOfPoint, face);
     c.search->setFont(c.mainPane->resultsFont());
     relayout();
+    updateGeometry();
 }
 
 void OVView::chooseFont() {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, controls_->mainPane->resultsFont(), this);
-    if (!ok) return;
-    setResultsFont(chosen.family(), std::max(10, qRound(chosen.pointSizeF() * 10)));
+    // The face stored may be a name the system maps to another family ("Arial" to a
+    // metric-compatible one): the dialog lists real families, so it opens on the one drawn.
+    QFont start = controls_->mainPane->resultsFont();
+    const QString drawnFamily = QFontInfo(start).family();
+    start.setFamily(drawnFamily);
+    QFontDialog dialog(start, this);
+    dialog.setObjectName(QStringLiteral("font-dialog"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QFont chosen = dialog.selectedFont();
+    // A new size alone keeps the face as the user had it.
+    const QString face = chosen.family() == drawnFamily ? fontFace_ : chosen.family();
+    setResultsFont(face, std::max(10, qRound(chosen.pointSizeF() * 10)));
 }
 
 // ---- focus, keys, copy ------------------------------------------------------------------

@@ -14,12 +14,15 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QMenu;
+class QTimer;
 
 namespace ov {
 
 class CommandTable;
+struct MenuNode;
 class InterfaceStrings;
 class OVDoc;
 class ResultsPane;
@@ -76,6 +79,8 @@ public:
     // The results font: face and size in tenths of a point.
     void setResultsFont(const QString& face, int tenthsOfPoint);
 
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -100,7 +105,11 @@ private:
     void applyListChange(const ListChange& change);
     void fillListFromHistory();
     void restoreHistory();
+    // Writes "History" now; changes are otherwise written shortly after they happen.
+    void saveHistory();
 
+    // Opens a pop-up built from a menu description; it stays the last menu until the next.
+    void popup(const std::vector<MenuNode>& description, const QString& name, const QPoint& at);
     void popupPairMenu();
     void popupWildcards();
     void popupOptions();
@@ -136,6 +145,7 @@ private:
     QString dragText_;
     QWidget* dragOver_ = nullptr;
     QMenu* menu_ = nullptr;
+    QTimer* historySaver_ = nullptr;
     bool updatingList_ = false;
     bool redirecting_ = false;
     bool commandsGone_ = false;

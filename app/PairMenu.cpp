@@ -29,6 +29,22 @@ QString pairMenuText(const InterfaceStrings& strings, const LanguagePair& pair) 
     return text;
 }
 
+std::vector<MenuNode> pairMenuDescription(const InterfaceStrings& strings,
+                                          const std::vector<LanguagePair>& pairs) {
+    std::vector<MenuNode> menu;
+    for (const LanguagePair& p : pairs) {
+        MenuNode node;
+        node.command = pairCommandId(p.first, p.second);
+        node.text = pairMenuText(strings, p);
+        menu.push_back(std::move(node));
+    }
+    MenuNode other;
+    other.command = cmd::kPairFirst;
+    other.label = str::kOtherPairs;
+    menu.push_back(std::move(other));
+    return menu;
+}
+
 std::optional<LanguagePair> nextPair(const std::vector<LanguagePair>& pairs, LanguageCode search,
                                      LanguageCode target) {
     for (std::size_t i = 0; i < pairs.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 // The language-pair menu of the view: one item per installed pair, its command id and text.
 
+#include "app/Menus.h"
 #include "app/OVDoc.h"
 #include "engine/Language.h"
 
@@ -22,6 +23,10 @@ std::pair<LanguageCode, LanguageCode> pairOfCommand(unsigned id);
 // "English-French", "French Thesaurus", "German Definitions", with " (+Med)" for a pair
 // holding a medical module; names in the interface language.
 QString pairMenuText(const InterfaceStrings& strings, const LanguagePair& pair);
+
+// One item per installed pair, in their order, then "Other...".
+std::vector<MenuNode> pairMenuDescription(const InterfaceStrings& strings,
+                                          const std::vector<LanguagePair>& pairs);
 
 // The installed pair after the current one (found in either order), wrapping to the first;
 // nothing when the current pair is not installed.

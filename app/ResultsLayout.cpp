@@ -788,24 +788,14 @@ void ResultsLayout::PageDown() {
 }
 
 void ResultsLayout::Top() {
-    for (int i = 0; i < display_.StreamCount(); ++i) {
-        Stream& s = display_.StreamAt(i);
-        s.cursor.Seek(s.cursor.Start());
-        s.Refresh();
-    }
-    display_.ChooseCurrent();
+    display_.ToStart();
     topOffset_ = 0;
     MarkDirty();
 }
 
 void ResultsLayout::Bottom() {
     if (display_.StreamCount() == 0) return;
-    for (int i = 0; i < display_.StreamCount(); ++i) {
-        Stream& s = display_.StreamAt(i);
-        s.cursor.Seek(s.cursor.End());
-        s.Refresh();
-    }
-    display_.ChooseCurrent();
+    display_.ToEnd();
     topOffset_ = 0;
     if (!StepBack(display_)) {
         Top();
@@ -820,7 +810,7 @@ void ResultsLayout::Bottom() {
 ResultsLayout::ScrollScale ResultsLayout::Scale() const {
     ScrollScale scale;
     if (display_.StreamCount() == 0 || a_ == 0) return scale;
-    RangeSums r = display_.Ranges();
+    const MergedCursor::RangeSums r = display_.Ranges();
     if (r.end <= r.start) return scale;
     const std::uint64_t span = r.end - r.start;
     const std::uint64_t divisor = span / 32000 + 1;

@@ -1,7 +1,7 @@
 #include "app/ResultsPane.h"
 
-#include "engine/Encoding.h"
 #include "engine/ModuleSet.h"
+#include "platform/Cp1252.h"
 #include "search/PowerSearch.h"
 
 #include <QApplication>
@@ -21,18 +21,6 @@ namespace ov {
 
 namespace {
 
-QString FromCp1252(std::string_view text) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(text.size()));
-    for (char c : text)
-        out += QChar(static_cast<char16_t>(Cp1252ToCodePoint(static_cast<unsigned char>(c))));
-    return out;
-}
-
-std::string ToCp1252(const QString& text) {
-    return Utf8ToCp1252(text.toStdString());
-}
-
 const QColor kColours[] = {
     QColor(0, 0, 0),    // entry lines
     QColor(0, 0, 255),  // translation lines
@@ -44,6 +32,7 @@ const QColor kColours[] = {
 
 // Measures with the fonts' own advances, rounded to pixels, and draws every glyph at the
 // position its cell was given, so the inverted selection always covers its characters.
+// Characters are measured when first laid out: a pane measures only what it shows.
 class PaneCanvas : public ResultsCanvas {
 public:
     void setFonts(const QFont& regular) {
@@ -54,24 +43,9 @@ public:
         fonts_[kItalicFont].setItalic(true);
         for (int f = 0; f < 3; ++f) {
             fonts_[f].setKerning(false);
-            raw_[f] = QRawFont::fromFont(fonts_[f]);
-            QFontMetrics metrics(fonts_[f]);
-            for (int b = 0; b < 256; ++b) {
-                const QChar ch(
-                    static_cast<char16_t>(Cp1252ToCodePoint(static_cast<unsigned char>(b))));
-                quint32 glyph = 0;
-                int count = 1;
-                glyphs_[f][b] = 0;
-                if (raw_[f].isValid() && raw_[f].glyphIndexesForChars(&ch, 1, &glyph, &count) &&
-                    glyph != 0) {
-                    glyphs_[f][b] = glyph;
-                    QPointF advance;
-                    raw_[f].advancesForGlyphIndexes(&glyph, &advance, 1);
-                    widths_[f][b] = qRound(advance.x());
-                } else {
-                    widths_[f][b] = metrics.horizontalAdvance(ch);
-                }
-            }
+            raw_[f] = QRawFont();
+            rawMade_[f] = false;
+            widths_[f].fill(kUnmeasured);
         }
         QFontMetrics metrics(fonts_[kPlainFont]);
         height_ = metrics.height();
@@ -84,7 +58,7 @@ public:
 
     int CharHeight() override { return height_; }
     void SelectFont(int font) override { current_ = font >= 0 && font < 3 ? font : 0; }
-    int CharWidth(unsigned char c) override { return widths_[current_][c]; }
+    int CharWidth(unsigned char c) override { return width(current_, c); }
 
     void Erase(const PixelRect&) override {}
 
@@ -98,15 +72,16 @@ public:
         int pen = x;
         for (char c : text) {
             const auto b = static_cast<unsigned char>(c);
+            const int advance = width(font, b);
             if (glyphs_[font][b] == 0) {
                 // A character the font lacks: let the text engine find another font.
                 painter_->setFont(fonts_[font]);
-                painter_->drawText(QPoint(x, baseline), FromCp1252(text));
+                painter_->drawText(QPoint(x, baseline), fromCp1252(text));
                 return;
             }
             glyphBuffer_.push_back(glyphs_[font][b]);
             positions_.push_back(QPointF(pen, baseline));
-            pen += widths_[font][b];
+            pen += advance;
         }
         QGlyphRun run;
         run.setRawFont(raw_[font]);
@@ -124,8 +99,36 @@ public:
     }
 
 private:
+    static constexpr int kUnmeasured = -1;
+
+    int width(int font, unsigned char b) {
+        if (widths_[font][b] == kUnmeasured) measure(font, b);
+        return widths_[font][b];
+    }
+
+    void measure(int font, unsigned char b) {
+        if (!rawMade_[font]) {
+            raw_[font] = QRawFont::fromFont(fonts_[font]);
+            rawMade_[font] = true;
+        }
+        const QChar ch = cp1252Char(b);
+        quint32 glyph = 0;
+        int count = 1;
+        glyphs_[font][b] = 0;
+        if (raw_[font].isValid() && raw_[font].glyphIndexesForChars(&ch, 1, &glyph, &count) &&
+            glyph != 0) {
+            glyphs_[font][b] = glyph;
+            QPointF advance;
+            raw_[font].advancesForGlyphIndexes(&glyph, &advance, 1);
+            widths_[font][b] = qRound(advance.x());
+        } else {
+            widths_[font][b] = QFontMetrics(fonts_[font]).horizontalAdvance(ch);
+        }
+    }
+
     std::array<QFont, 3> fonts_;
     std::array<QRawFont, 3> raw_;
+    std::array<bool, 3> rawMade_{};
     std::array<std::array<int, 256>, 3> widths_{};
     std::array<std::array<quint32, 256>, 3> glyphs_{};
     QList<quint32> glyphBuffer_;
@@ -181,7 +184,7 @@ PowerSearchStatus ResultsPane::powerSearch(const std::string& text, const Search
 }
 
 void ResultsPane::setMessage(const QString& text) {
-    layout_->SetMessage(ToCp1252(text));
+    layout_->SetMessage(toCp1252(text));
     viewport()->update();
 }
 
@@ -197,14 +200,19 @@ void ResultsPane::setResultsFont(int tenthsOfPoint, const QString& face) {
     refresh();
 }
 
+int ResultsPane::heightForLines(int n) const {
+    // The text rectangle is the client area less 10 pixels of height.
+    return n * layout_->LineHeight() + 10 + 2 * frameWidth();
+}
+
 QString ResultsPane::selectedText() const {
-    return FromCp1252(layout_->SelectedText());
+    return fromCp1252(layout_->SelectedText());
 }
 QString ResultsPane::selectedHeadword() const {
-    return FromCp1252(layout_->SelectedHeadword());
+    return fromCp1252(layout_->SelectedHeadword());
 }
 QString ResultsPane::selectedEntryText(bool* user) const {
-    return FromCp1252(layout_->SelectedEntryText(user));
+    return fromCp1252(layout_->SelectedEntryText(user));
 }
 
 bool ResultsPane::copySelection() {

@@ -50,6 +50,8 @@ public:
     // Size in tenths of a point.
     void setResultsFont(int tenthsOfPoint, const QString& face);
     QFont resultsFont() const { return font_; }
+    // The pane's height that shows n lines of the results font.
+    int heightForLines(int n) const;
 
     bool isEmpty() const { return layout_->IsEmpty(); }
     QString selectedText() const;

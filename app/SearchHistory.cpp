@@ -79,30 +79,7 @@ ListChange SearchHistory::updateHistory(std::string_view text, LanguageCode sear
     const std::string_view last =
         entries_.empty() ? std::string_view() : std::string_view(entries_.back().text);
 
-    if (entries_.empty() && !text.empty()) {
-        append(text, searchLanguage, targetLanguage, powerSearch);
-        list_.insert(list_.begin(), std::string(text));
-        return {ListChange::Kind::Insert, 0, std::string(text)};
-    }
-    if (!last.empty() && text.starts_with(last) && text != last) {
-        // Typing out a word that is already in the history would leave two copies of it;
-        // the older one goes, so the word keeps one place, on top.
-        ListChange change{ListChange::Kind::Replace, 0, std::string(text)};
-        const auto older = std::find_if(entries_.begin(), entries_.end() - 1,
-                                        [&](const HistoryEntry& e) { return e.text == text; });
-        if (older != entries_.end() - 1) {
-            const auto k = static_cast<std::size_t>(older - entries_.begin());
-            change = {ListChange::Kind::ReplaceRemoving, list_.size() - 1 - k, std::string(text)};
-            entries_.erase(older);
-            list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(change.index));
-        }
-        entries_.pop_back();
-        append(text, searchLanguage, targetLanguage, powerSearch);
-        if (!list_.empty()) list_.erase(list_.begin());
-        list_.insert(list_.begin(), std::string(text));
-        return change;
-    }
-    if (!text.empty() && !last.starts_with(text)) {
+    auto selectOrInsert = [&]() -> ListChange {
         const auto found = std::find_if(entries_.begin(), entries_.end(),
                                         [&](const HistoryEntry& e) { return e.text == text; });
         if (found != entries_.end()) {
@@ -111,14 +88,49 @@ ListChange SearchHistory::updateHistory(std::string_view text, LanguageCode sear
         }
         list_.insert(list_.begin(), std::string(text));
         append(text, searchLanguage, targetLanguage, powerSearch);
+        newestIsTyped_ = true;
+        return {ListChange::Kind::Insert, 0, std::string(text)};
+    };
+
+    if (entries_.empty() && !text.empty()) {
+        append(text, searchLanguage, targetLanguage, powerSearch);
+        list_.insert(list_.begin(), std::string(text));
+        newestIsTyped_ = true;
         return {ListChange::Kind::Insert, 0, std::string(text)};
     }
+    if (!last.empty() && text.starts_with(last) && text != last) {
+        // A word looked up before the typing began is extended into a new entry: the user
+        // keeps both.
+        if (!newestIsTyped_) return selectOrInsert();
+        // Typing out a word that is already in the history would leave two copies of it;
+        // the older one goes, so the word keeps one place, on top. It is then a word looked
+        // up before, which typing on must not replace.
+        ListChange change{ListChange::Kind::Replace, 0, std::string(text)};
+        const auto older = std::find_if(entries_.begin(), entries_.end() - 1,
+                                        [&](const HistoryEntry& e) { return e.text == text; });
+        if (older != entries_.end() - 1) {
+            const auto k = static_cast<std::size_t>(older - entries_.begin());
+            change = {ListChange::Kind::ReplaceRemoving, list_.size() - 1 - k, std::string(text)};
+            entries_.erase(older);
+            list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(change.index));
+            newestIsTyped_ = false;
+        }
+        entries_.pop_back();
+        append(text, searchLanguage, targetLanguage, powerSearch);
+        if (!list_.empty()) list_.erase(list_.begin());
+        list_.insert(list_.begin(), std::string(text));
+        return change;
+    }
+    if (!text.empty() && !last.starts_with(text)) return selectOrInsert();
     if (!text.empty() && text == last) return {ListChange::Kind::Select, 0, {}};
+    // An emptied search box ends the word: what comes next is typed anew.
+    if (text.empty()) newestIsTyped_ = false;
     return {};
 }
 
 std::optional<HistoryEntry> SearchHistory::restoreHistory(std::string_view stored) {
     entries_.clear();
+    newestIsTyped_ = false;
     std::size_t pos = 0;
     auto field = [&](std::string_view& out) {
         const std::size_t end = stored.find(kSeparator, pos);

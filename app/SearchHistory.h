@@ -57,6 +57,9 @@ private:
 
     std::vector<HistoryEntry> entries_; // oldest first
     std::vector<std::string> list_;     // newest first
+    // The newest entry is the word being typed, not one looked up before: typing on
+    // replaces it rather than adding another.
+    bool newestIsTyped_ = false;
 };
 
 } // namespace ov

@@ -16,6 +16,15 @@ constexpr int kHelpFile = 10056;
 constexpr int kProductsAddress = 10058;
 constexpr int kExamplesSearchAddress = 10059;
 constexpr int kSettingsSection = 10101;
+// The languages' names as the settings store them; never translated.
+constexpr int kEnglishSettingName = 10109;
+constexpr int kFrenchSettingName = 10110;
+constexpr int kSpanishSettingName = 10111;
+constexpr int kGermanSettingName = 10112;
+constexpr int kItalianSettingName = 10113;
+constexpr int kPortugueseSettingName = 10114;
+constexpr int kNorwegianSettingName = 10138;
+constexpr int kLatinSettingName = 10148;
 constexpr int kManualTopic = 16000;
 constexpr int kNorwegianModelsTopic = 16021;
 constexpr int kLatinModelsTopic = 16022;
@@ -24,7 +33,24 @@ constexpr int kLatinModelsTopic = 16022;
 constexpr int kFirstInterfaceId = 11000;
 constexpr int kLastInterfaceId = 19990;
 
+// Texts of the window system's standard commands and of the system menu.
 constexpr int kIdleText = 11030;
+constexpr int kSystemSizeText = 11040;
+constexpr int kSystemMoveText = 11050;
+constexpr int kSystemMinimizeText = 11060;
+constexpr int kSystemMaximizeText = 11070;
+constexpr int kSystemCloseText = 11080;
+constexpr int kSystemRestoreText = 11090;
+constexpr int kAppTitleText = 11100;
+constexpr int kExitText = 11110;
+constexpr int kAboutText = 11120;
+constexpr int kOpenText = 11130;
+constexpr int kCopyText = 11200;
+constexpr int kCutText = 11210;
+constexpr int kPasteText = 11220;
+constexpr int kFindText = 11230;
+constexpr int kToolbarText = 11300;
+
 constexpr int kSecondaryDefinition = 11390;
 constexpr int kYes = 12130;
 constexpr int kNo = 12140;
@@ -38,6 +64,16 @@ constexpr int kReverseCaption = 12350;
 constexpr int kAboutSpeech = 12360;
 constexpr int kAboutProduct = 12700;
 constexpr int kAboutVersion = 12710;
+// Names of the languages, one group per language code.
+constexpr int kEnglishName = 12160;
+constexpr int kFrenchName = 12170;
+constexpr int kSpanishName = 12180;
+constexpr int kGermanName = 12190;
+constexpr int kItalianName = 14120;
+constexpr int kPortugueseName = 14130;
+constexpr int kNorwegianName = 14210;
+constexpr int kLatinName = 14220;
+
 constexpr int kMedicalMark = 14180;
 constexpr int kThesaurusName = 14190;
 constexpr int kOtherPairs = 14200;
@@ -50,6 +86,32 @@ constexpr int kConjugationLabel = 14420;
 constexpr int kGoLabel = 14430;
 constexpr int kWildcardsLabel = 14450;
 constexpr int kOptionsLabel = 14470;
+
+// Wildcards menu.
+constexpr int kWildcardLineStart = 14500;
+constexpr int kWildcardLineEnd = 14510;
+constexpr int kWildcardAnyCharacter = 14520;
+constexpr int kWildcardAnyCharacters = 14530;
+constexpr int kWildcardSomeCharacters = 14540;
+constexpr int kWildcardWordStart = 14550;
+constexpr int kWildcardWordEnd = 14560;
+
+// Options menu.
+constexpr int kOptionMatchCase = 14610;
+constexpr int kOptionDisplayDefinitions = 14620;
+constexpr int kOptionWholeWords = 14630;
+constexpr int kOptionIgnoreAccents = 14640;
+
+// References menu.
+constexpr int kMenuReferencesManual = 15000;
+constexpr int kMenuCorrespondence = 15010;
+constexpr int kMenuReferences = 15020;
+constexpr int kEnglishGrammar = 15030;
+constexpr int kFrenchGrammarInFrench = 15040;
+constexpr int kFrenchGrammar = 15050;
+constexpr int kEnglishGrammarInFrench = 15060;
+constexpr int kSpanishGrammar = 15070;
+constexpr int kGermanGrammar = 15080;
 
 // Menu texts.
 constexpr int kMenuFile = 18000;

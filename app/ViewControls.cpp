@@ -6,7 +6,6 @@
 #include "app/InterfaceStrings.h"
 #include "app/ResultsPane.h"
 #include "app/StringIds.h"
-#include "app/ViewGeometry.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -25,6 +24,8 @@ namespace ov {
 namespace {
 
 constexpr int kMaxTabText = 31;
+// Lines the main pane shows above the word looked up.
+constexpr int kContextLines = 3;
 
 template <typename W> W* named(W* widget, int id) {
     widget->setObjectName(QString::number(id));
@@ -93,6 +94,7 @@ ViewControls::ViewControls(QWidget* view, const ModuleSet* set, CommandTable& co
     tabs->addTab(QString());
 
     mainPane = new ResultsPane(ctl::kMainPane, set, view);
+    mainPane->setContextCount(kContextLines);
     reverseCaption = named(new QLabel(view), ctl::kReverseCaption);
     reversePane = new ResultsPane(ctl::kReversePane, set, view);
     wildcards = commandButton(view, cmd::kWildcardsMenu, commands);
@@ -159,9 +161,8 @@ void ViewControls::showFor(int tab, bool reverseShown, LanguageCode search, Lang
     }
 }
 
-void ViewControls::place(QWidget* view, bool reverseShown) {
+ViewMetrics ViewControls::metrics(bool reverseShown) const {
     ViewMetrics m;
-    m.client = view->size();
     m.clear = clear->sizeHint();
     m.comboHeight = search->sizeHint().height();
     m.pairButton = pairButton->sizeHint();
@@ -182,6 +183,24 @@ void ViewControls::place(QWidget* view, bool reverseShown) {
     m.clear.setWidth(std::max(m.clear.width(), m.comboHeight));
     m.pairButton.setWidth(std::max(m.pairButton.width(), m.pairButton.height()));
 
+    m.comboMinWidth = search->minimumSizeHint().width();
+    if (!pairCaption->text().isEmpty()) m.pairCaptionWidth = pairCaption->sizeHint().width();
+    m.tabBarWidth = tabs->sizeHint().width();
+    // The word found below the lines shown above it, and its first translation; in the
+    // reverse pane a translation and its first line.
+    m.mainPaneMinHeight = mainPane->heightForLines(kContextLines + 2);
+    m.reversePaneMinHeight = reversePane->heightForLines(2);
+    m.powerPaneMinHeight = powerPane->heightForLines(3);
+    return m;
+}
+
+QSize ViewControls::minimumSize(bool reverseShown) const {
+    return minimumViewSize(metrics(reverseShown));
+}
+
+void ViewControls::place(QWidget* view, bool reverseShown) {
+    ViewMetrics m = metrics(reverseShown);
+    m.client = view->size();
     const ViewGeometry g = computeViewGeometry(m);
     clear->setGeometry(g.clear);
     search->setGeometry(g.combo);

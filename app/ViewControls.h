@@ -2,8 +2,10 @@
 // The controls of the main view, named by their ids, with their labels in the interface
 // language, which of them show for the selected tab and pair, and where they go.
 
+#include "app/ViewGeometry.h"
 #include "engine/Language.h"
 
+#include <QSize>
 #include <QString>
 
 class QComboBox;
@@ -26,6 +28,7 @@ enum ViewTab { kSearchTab = 0, kPowerSearchTab = 1 };
 
 // Ids of the view's controls that the command ids do not cover.
 namespace ctl {
+constexpr int kView = 1000; // the form that holds them
 constexpr int kSearchEdit = 1002;
 constexpr int kLowerLanguage = 1003;
 constexpr int kHigherLanguage = 1004;
@@ -65,6 +68,11 @@ struct ViewControls {
     // Shows what the tab and the pair call for.
     void showFor(int tab, bool reverseShown, LanguageCode search, LanguageCode target);
     void place(QWidget* view, bool reverseShown);
+    // The smallest view in which the search box, the pair controls and the panes stay usable.
+    QSize minimumSize(bool reverseShown) const;
+
+private:
+    ViewMetrics metrics(bool reverseShown) const;
 };
 
 } // namespace ov

@@ -14,10 +14,10 @@
 #include "app/ResultsPane.h"
 #include "app/StringIds.h"
 #include "engine/Additions.h"
-#include "engine/Encoding.h"
 #include "engine/LanguageModule.h"
 #include "engine/MergedCursor.h"
 #include "numbers/TranslateNumbersDialog.h"
+#include "platform/Cp1252.h"
 #include "platform/Shell.h"
 
 #include <QApplication>
@@ -37,10 +37,6 @@ constexpr int kDeleteFailed = 18720;
 
 constexpr unsigned kCommands[] = {cmd::kAddEntry, cmd::kAddEntriesFromFile, cmd::kDeleteEntry,
                                   cmd::kTranslateNumbers, cmd::kInternetExamples};
-
-QString fromCp1252(const std::string& text) {
-    return QString::fromStdString(Cp1252ToUtf8(text));
-}
 
 // Runs work on a worker thread while the windows stay painted; input waits until it ends
 // and the busy cursor shows meanwhile.
@@ -107,9 +103,10 @@ void ViewDialogs::forgetPanes() {
 // ---- additions ---------------------------------------------------------------------------
 
 LanguageModule* ViewDialogs::openAdditions(LanguageCode a, LanguageCode b) {
-    std::string fileName, problem;
-    LanguageModule* module =
-        OpenAdditionsModule(doc_.moduleSet(), a, b, additionsFolder(), fileName, &problem);
+    const std::string fileName = AdditionsFileName(a, b);
+    Result<LanguageModule*> opened = OpenAdditionsModule(doc_.moduleSet(), a, b, additionsFolder());
+    std::string problem = opened.Message();
+    LanguageModule* module = opened ? *opened : nullptr;
     // A maker's module under the additions' name would take nothing and say it did.
     if (module && !module->IsUserModule()) {
         problem = fileName + " is not a user module";
@@ -204,7 +201,7 @@ void ViewDialogs::deleteEntry() {
                                           strings_.loadInterfaceString(str::kNo));
     if (answer != MessageDialog::kFirst) return;
     MergedCursor line = pane->layout().SelectionCursor();
-    const bool deleted = line.DeleteCurrentEntry();
+    const bool deleted = line.DeleteCurrentEntry().Ok();
     forgetPanes();
     view_.mainPane()->setLanguages(view_.searchLanguage(), view_.targetLanguage());
     view_.setSearchText(headword);
@@ -219,7 +216,7 @@ void ViewDialogs::deleteEntry() {
 void ViewDialogs::translateNumbers() {
     TranslateNumbersDialog dialog(
         view_.searchLanguage(), strings_,
-        [this](LanguageCode language) { return doc_.HasModuleForLanguage(language); }, &view_);
+        [this](LanguageCode language) { return doc_.hasModuleForLanguage(language); }, &view_);
     dialog.exec();
 }
 

@@ -74,4 +74,30 @@ ViewGeometry computeViewGeometry(const ViewMetrics& m) {
     return g;
 }
 
+QSize minimumViewSize(ViewMetrics m) {
+    const int slotWidth =
+        std::max({kCaptionWidth, kRadioWidth, m.radio.width(), m.pairCaptionWidth});
+    const int width = std::max({
+        m.clear.width() + 2 * kMargin + m.comboMinWidth + kMargin,
+        m.pairButton.width() + 18 + slotWidth + kMargin + m.conjugation.width() + kMargin,
+        2 * kMargin + m.tabBarWidth,
+        kPaneMargin + m.wildcards.width() + kMargin + m.options.width() + kMargin + m.go.width() +
+            kPaneMargin,
+    });
+    m.client = QSize(width, 0);
+    const bool reverse = m.reverseShown;
+    auto fits = [&](const ViewGeometry& g) {
+        if (g.powerPane.height() < m.powerPaneMinHeight) return false;
+        if (g.mainPane.height() < m.mainPaneMinHeight) return false;
+        return !reverse || g.reversePane.height() >= m.reversePaneMinHeight;
+    };
+    // The panes share the height in fixed proportions: grow until each has its share.
+    int height = computeViewGeometry(m).mainPane.top();
+    for (int guard = 0; guard < 10000; ++guard, ++height) {
+        m.client.setHeight(height);
+        if (fits(computeViewGeometry(m))) break;
+    }
+    return QSize(width, height);
+}
+
 } // namespace ov

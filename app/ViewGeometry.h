@@ -20,6 +20,13 @@ struct ViewMetrics {
     QSize go;
     int captionHeight = 0; // "Reverse translation"
     bool reverseShown = true;
+    // What the smallest usable view must still hold.
+    int comboMinWidth = 0;
+    int pairCaptionWidth = 0; // the caption's text, for a thesaurus or definitions pair
+    int tabBarWidth = 0;
+    int mainPaneMinHeight = 0;
+    int reversePaneMinHeight = 0;
+    int powerPaneMinHeight = 0;
 };
 
 struct ViewGeometry {
@@ -41,5 +48,8 @@ struct ViewGeometry {
 };
 
 ViewGeometry computeViewGeometry(const ViewMetrics& m);
+// The smallest client size at which every control keeps its size and the panes their
+// minimum heights, on both tabs (m.client is ignored).
+QSize minimumViewSize(ViewMetrics m);
 
 } // namespace ov

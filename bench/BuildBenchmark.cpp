@@ -50,8 +50,8 @@ void BM_BuildModule(benchmark::State& state) {
         ModuleBuilder builder(EnglishFrench());
         builder.AddText(source);
         BuildReport report;
-        if (!builder.Write(path, report)) {
-            state.SkipWithError(report.error.c_str());
+        if (Status written = builder.Write(path, report); !written) {
+            state.SkipWithError(written.Message().c_str());
             break;
         }
     }

@@ -143,8 +143,8 @@ bool BuildModule(const std::vector<Entry>& entries, const std::string& path) {
     ModuleBuilder builder(options);
     builder.AddText(SourceText(entries));
     BuildReport report;
-    if (!builder.Write(path, report)) {
-        std::fprintf(stderr, "cannot build %s: %s\n", path.c_str(), report.error.c_str());
+    if (Status written = builder.Write(path, report); !written) {
+        std::fprintf(stderr, "cannot build %s: %s\n", path.c_str(), written.Message().c_str());
         return false;
     }
     return true;

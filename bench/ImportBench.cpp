@@ -39,9 +39,9 @@ void BM_Import20000Lines(benchmark::State& state) {
         ModuleSet set;
         set.SetActivePair(kEnglish, kFrench);
         state.ResumeTiming();
-        ImportReport report;
-        if (!AddEntriesFromText(text, set, Folder(*dir), kEnglish, kFrench, nullptr, &report)) {
-            state.SkipWithError(report.problem.c_str());
+        if (Status imported = AddEntriesFromText(text, set, Folder(*dir), kEnglish, kFrench, nullptr);
+            !imported) {
+            state.SkipWithError(imported.Message().c_str());
             break;
         }
         state.PauseTiming();
@@ -60,12 +60,11 @@ void BM_AddOneEntryTo20000(benchmark::State& state) {
         state.SkipWithError("import failed");
         return;
     }
-    std::string name;
-    LanguageModule* module = OpenAdditionsModule(set, kEnglish, kFrench, Folder(dir), name);
+    LanguageModule* module = *OpenAdditionsModule(set, kEnglish, kFrench, Folder(dir));
     std::size_t next = kLines;
     for (auto _ : state) {
         const Entry& e = Entries()[kLines + next++ % 1000];
-        if (AddEntryLine(*module, SourceLine(e)) == AddResult::Failed) {
+        if (!AddEntryLine(*module, SourceLine(e))) {
             state.SkipWithError("add failed");
             break;
         }

@@ -70,7 +70,7 @@ double threadMicros() {
 // Headwords spread evenly over the index, each one word of plain letters.
 std::vector<std::string> sampleWords(const ModuleSet& set, LanguageCode language, int wanted) {
     MergedCursor all = set.Begin(language);
-    const RangeSums r = all.Ranges();
+    const MergedCursor::RangeSums r = all.Ranges();
     const double items = static_cast<double>(r.end - r.start) / 4;
     std::vector<std::string> words;
     for (int i = 0; i < wanted * 2 && static_cast<int>(words.size()) < wanted; ++i) {
@@ -79,7 +79,7 @@ std::vector<std::string> sampleWords(const ModuleSet& set, LanguageCode language
         if (c.AtEnd()) continue;
         char word[32];
         int skipped = 0;
-        WordAt(c.Current().cursor.ItemWord(), skipped, word, sizeof word);
+        WordAt(c.ItemWord(), skipped, word, sizeof word);
         std::string w(word);
         if (w.size() < 3 || w.size() > 12) continue;
         if (!std::all_of(w.begin(), w.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; }))

@@ -1,10 +1,17 @@
 #include "cli/Args.h"
 
+#include "cli/Cli.h"
+
 #include <charconv>
 #include <filesystem>
-#include <unistd.h>
+#include <ostream>
 
 namespace ov::cli {
+
+Args::Args(std::string_view command, std::vector<std::string> args, std::string_view program,
+           UsagePrinter usage)
+    : program_(program), usage_(usage ? usage : PrintCommandUsage), command_(command),
+      args_(std::move(args)) {}
 
 bool Args::Flag(std::string_view name) {
     for (auto it = args_.begin(); it != args_.end(); ++it) {
@@ -40,7 +47,13 @@ std::optional<std::string> Args::Option(std::string_view name) {
     return std::nullopt;
 }
 
-std::vector<std::string> Args::Rest() {
+std::vector<std::string> Args::Options(std::string_view name) {
+    std::vector<std::string> values;
+    while (std::optional<std::string> v = Option(name)) values.push_back(std::move(*v));
+    return values;
+}
+
+std::optional<std::vector<std::string>> Args::Operands(std::size_t min, std::size_t max) {
     std::vector<std::string> rest;
     bool literal = false;
     for (const std::string& a : args_) {
@@ -54,7 +67,70 @@ std::vector<std::string> Args::Rest() {
         }
         rest.push_back(a);
     }
+    if (Ok() && (rest.size() < min || rest.size() > max))
+        Fail(rest.size() < min ? "too few arguments" : "too many arguments");
+    if (!Ok()) return std::nullopt;
     return rest;
+}
+
+std::string Args::Folder() {
+    std::optional<std::string> dir = Option("--dir");
+    return dir ? *dir : DefaultDictionaryDir();
+}
+
+std::optional<int> Args::Lines(int fallback) {
+    std::optional<std::string> text = Option("--lines");
+    if (!text) return fallback;
+    int n = 0;
+    auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), n);
+    if (ec != std::errc() || end != text->data() + text->size() || n < 0) {
+        Fail("--lines wants a number");
+        return std::nullopt;
+    }
+    return n;
+}
+
+std::optional<Encoding> Args::TextEncoding(Encoding fallback) {
+    std::optional<std::string> name = Option("--encoding");
+    if (!name) return fallback;
+    std::optional<Encoding> e = ParseEncoding(*name);
+    if (!e) Fail("unknown encoding '" + *name + "' (cp1252 or utf-8)");
+    return e;
+}
+
+std::optional<PairArg> Args::Pair(bool thesaurusAllowed) {
+    std::optional<std::string> text = Option("--pair");
+    if (!text) {
+        Fail("--pair is required");
+        return std::nullopt;
+    }
+    std::optional<PairArg> pair = ParsePair(*text);
+    if (!pair) {
+        Fail("cannot read the pair '" + *text + "' (for example en-fr, de-en, en-en" +
+             (thesaurusAllowed ? ", en-thesaurus)" : ")"));
+        return std::nullopt;
+    }
+    if (!thesaurusAllowed && pair->target == kNeutral) {
+        Fail("a thesaurus takes no additions");
+        return std::nullopt;
+    }
+    return pair;
+}
+
+int Args::UsageError(std::ostream& err) const {
+    if (!Ok()) err << Prefix() << error_ << "\n";
+    usage_(command_, err);
+    return kUsage;
+}
+
+std::string Args::Prefix() const { return program_ + " " + command_ + ": "; }
+
+std::optional<Encoding> ParseEncoding(std::string_view name) {
+    std::string n;
+    for (char c : name) n += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    if (n == "cp1252" || n == "windows-1252" || n == "latin1") return Encoding::Cp1252;
+    if (n == "utf-8" || n == "utf8") return Encoding::Utf8;
+    return std::nullopt;
 }
 
 std::optional<LanguageCode> ParseLanguage(std::string_view text) {

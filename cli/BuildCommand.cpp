@@ -1,7 +1,7 @@
 #include "cli/Args.h"
 #include "cli/Cli.h"
-#include "cli/CliSupport.h"
 #include "engine/Encoding.h"
+#include "engine/FileIo.h"
 #include "engine/ModuleBuilder.h"
 
 #include <cstdlib>
@@ -15,71 +15,50 @@ int BuildCommand(const std::vector<std::string>& input, Io io) {
     // --languages takes two values.
     std::vector<std::string> argv = input;
     std::optional<std::string> first, second;
+    bool languagesCut = false;
     for (std::size_t i = 0; i < argv.size(); ++i) {
         if (argv[i] != "--languages") continue;
-        if (i + 2 >= argv.size()) {
-            io.err << "orvanda build: --languages needs two languages\n";
-            return kUsage;
-        }
+        languagesCut = i + 2 >= argv.size();
+        if (languagesCut) break;
         first = argv[i + 1];
         second = argv[i + 2];
         argv.erase(argv.begin() + static_cast<std::ptrdiff_t>(i),
                    argv.begin() + static_cast<std::ptrdiff_t>(i + 3));
         break;
     }
-    Args args(argv);
-    bool user = args.Flag("--user");
-    auto version = args.Option("--format-version");
-    auto encodingName = args.Option("--encoding");
-    std::vector<std::string> rest = args.Rest();
-    if (!args.Ok()) {
-        io.err << "orvanda build: " << args.Error() << "\n";
-        return kUsage;
-    }
-    if (!first || rest.size() != 2) {
-        io.err << "usage: orvanda build --languages A B [--user] [--format-version HEX] "
-                  "[--encoding cp1252|utf-8] SOURCE OUT.ovd\n";
-        return kUsage;
-    }
-    auto a = ParseLanguage(*first);
-    auto b = ParseLanguage(*second);
-    if (!a || !b) {
-        io.err << "orvanda build: unknown language '" << (!a ? *first : *second) << "'\n";
-        return kUsage;
-    }
-    if (*a == 0 && *b == 0) {
-        io.err << "orvanda build: a module needs at least one language\n";
-        return kUsage;
-    }
-    Encoding encoding = Encoding::Cp1252;
-    if (encodingName) {
-        auto e = ParseEncoding(*encodingName);
-        if (!e) {
-            io.err << "orvanda build: unknown encoding '" << *encodingName << "' (cp1252 or utf-8)\n";
-            return kUsage;
-        }
-        encoding = *e;
+    Args args("build", argv);
+    const bool user = args.Flag("--user");
+    const std::optional<std::string> version = args.Option("--format-version");
+    const std::optional<Encoding> encoding = args.TextEncoding(Encoding::Cp1252);
+    const auto rest = args.Operands(2);
+    if (languagesCut) args.Fail("--languages needs two languages");
+    else if (!first) args.Fail("--languages is required");
+    std::optional<LanguageCode> a, b;
+    if (args.Ok()) {
+        a = ParseLanguage(*first);
+        b = ParseLanguage(*second);
+        if (!a || !b) args.Fail("unknown language '" + (!a ? *first : *second) + "'");
+        else if (*a == 0 && *b == 0) args.Fail("a module needs at least one language");
     }
     std::uint8_t formatVersion = kCurrentFormatVersion;
-    if (version) {
+    if (args.Ok() && version) {
         char* end = nullptr;
         unsigned long v = std::strtoul(version->c_str(), &end, 16);
-        if (version->empty() || *end != 0 || v == 0 || v > 0xFF) {
-            io.err << "orvanda build: --format-version wants a hexadecimal byte such as 43\n";
-            return kUsage;
-        }
+        if (version->empty() || *end != 0 || v == 0 || v > 0xFF)
+            args.Fail("--format-version wants a hexadecimal byte such as 43");
         formatVersion = static_cast<std::uint8_t>(v);
     }
-    const std::string& source = rest[0];
-    const std::string& out = rest[1];
+    if (!args.Ok()) return args.UsageError(io.err);
+    const std::string& source = (*rest)[0];
+    const std::string& out = (*rest)[1];
 
-    auto text = ReadFile(source);
+    Result<std::string> text = ReadFileText(source);
     if (!text) {
-        io.err << "orvanda build: cannot read " << source << "\n";
+        io.err << args.Prefix() << text.Message() << "\n";
         return kFailure;
     }
     std::size_t unmapped = 0;
-    if (encoding == Encoding::Utf8) *text = Utf8ToCp1252(*text, &unmapped);
+    if (*encoding == Encoding::Utf8) *text = Utf8ToCp1252(*text, &unmapped);
 
     BuildOptions options;
     options.first = *a;
@@ -90,9 +69,8 @@ int BuildCommand(const std::vector<std::string>& input, Io io) {
     builder.onMessage = [&io](const std::string& m) { io.out << Cp1252ToUtf8(m) << "\n"; };
     builder.AddText(*text);
     BuildReport report;
-    bool ok = builder.Write(out, report);
-    if (!ok) {
-        io.err << "orvanda build: " << report.error << "\n";
+    if (Status written = builder.Write(out, report); !written) {
+        io.err << args.Prefix() << written.Message() << "\n";
         return kFailure;
     }
     if (unmapped > 0)

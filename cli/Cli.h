@@ -3,6 +3,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ov::cli {
@@ -23,6 +24,9 @@ int Run(const std::vector<std::string>& args, Io io);
 
 // One command: its arguments after the command name.
 using CommandFn = int (*)(const std::vector<std::string>& args, Io io);
+
+// "usage: orvanda <the command's usage>" and its explanation, from the command table.
+void PrintCommandUsage(std::string_view command, std::ostream& out);
 
 // Commands, each in its own file.
 int BuildCommand(const std::vector<std::string>& args, Io io);

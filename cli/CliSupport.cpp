@@ -1,92 +1,54 @@
 #include "cli/CliSupport.h"
 
-#include <fstream>
-#include <sstream>
-
-namespace ov::cli {
-
-std::optional<Encoding> ParseEncoding(const std::string& name) {
-    std::string n;
-    for (char c : name) n += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    if (n == "cp1252" || n == "windows-1252" || n == "latin1") return Encoding::Cp1252;
-    if (n == "utf-8" || n == "utf8") return Encoding::Utf8;
-    return std::nullopt;
-}
-
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return s.str();
-}
-
-} // namespace ov::cli
-
 #include "cli/Args.h"
 #include "cli/Cli.h"
 #include "engine/Encoding.h"
 #include "engine/MergedCursor.h"
 #include "engine/ModuleSet.h"
 
-#include <algorithm>
-#include <charconv>
-#include <filesystem>
 #include <ostream>
-#include <vector>
 
 namespace ov::cli {
 
-int RegisterModules(const std::string& dir, ModuleSet& set, std::ostream& err) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::directory_iterator it(dir, ec);
-    if (ec) return -1;
-    std::vector<std::string> paths;
-    for (const fs::directory_entry& e : it) {
-        if (e.path().extension() != ".ovd") continue;
-        std::error_code fe;
-        if (!e.is_regular_file(fe)) continue;
-        paths.push_back(e.path().string());
+std::string SkipText(const SkippedModule& s) {
+    switch (s.reason) {
+    case SkipReason::NeedsFormatUpdate:
+        return "needs a format update: " + s.detail + " (orvanda update-format)";
+    case SkipReason::Damaged:
+        return "not a usable module: " + s.detail;
+    case SkipReason::Duplicate:
+        return "a duplicate: " + s.detail;
+    case SkipReason::Unreadable:
+    case SkipReason::Refused:
+        break;
     }
-    std::sort(paths.begin(), paths.end());
-    int added = 0;
-    for (const std::string& p : paths) {
-        ModuleHeader h;
-        std::string problem;
-        if (!ReadHeader(p, h, &problem)) {
-            err << "orvanda: skipped " << p << ": " << problem << "\n";
-            continue;
-        }
-        if (set.Add(p)) ++added;
-        else err << "orvanda: skipped " << p << ": cannot be registered\n";
-    }
-    return added;
+    return s.detail;
 }
 
-std::optional<int> ParseLineCount(const std::optional<std::string>& text, int fallback) {
-    if (!text) return fallback;
-    int n = 0;
-    auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), n);
-    if (ec != std::errc() || end != text->data() + text->size() || n < 0) return std::nullopt;
-    return n;
+std::optional<ModuleScan> RegisterModules(const std::string& folder, ModuleSet& set,
+                                          std::ostream& err) {
+    ModuleScan scan = ScanModuleFolders({folder}, set);
+    if (!scan.unreadableFolders.empty()) return std::nullopt;
+    for (const SkippedModule& s : scan.skipped)
+        err << "orvanda: skipped " << s.module.path << ": " << SkipText(s) << "\n";
+    return scan;
 }
 
-int ActivatePair(const std::string& command, const std::string& folder, const PairArg& pair,
-                 const std::string& pairText, ModuleSet& set, std::ostream& err) {
-    if (RegisterModules(folder, set, err) < 0) {
-        err << "orvanda " << command << ": cannot read the folder " << folder << "\n";
+int ActivatePair(const Args& args, const std::string& folder, const PairArg& pair,
+                 ModuleSet& set, std::ostream& err) {
+    if (!RegisterModules(folder, set, err)) {
+        err << args.Prefix() << "cannot read the folder " << folder << "\n";
         return kFailure;
     }
+    const std::string pairName = std::string(LanguageName(pair.search)) + "-" +
+                                 (pair.target == kNeutral ? "thesaurus" : LanguageName(pair.target));
     if (set.CountOfPair(pair.search, pair.target) == 0) {
-        err << "orvanda " << command << ": no module of the pair " << pairText << " in " << folder
-            << "\n";
+        err << args.Prefix() << "no module of the pair " << pairName << " in " << folder << "\n";
         return kFailure;
     }
     set.SetActivePair(pair.search, pair.target);
     if (set.OpenModulesOfActivePair().empty()) {
-        err << "orvanda " << command << ": the modules of " << pairText << " cannot be opened\n";
+        err << args.Prefix() << "the modules of " << pairName << " cannot be opened\n";
         return kFailure;
     }
     return kOk;

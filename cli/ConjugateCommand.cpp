@@ -24,40 +24,38 @@ void PrintTense(const Conjugator& conjugator, LanguageCode labels, int tense, st
 } // namespace
 
 int ConjugateCommand(const std::vector<std::string>& arguments, Io io) {
-    Args args(arguments);
+    Args args("conjugate", arguments);
     const std::optional<std::string> dir = args.Option("--dir");
     const std::optional<std::string> languageText = args.Option("--lang");
     const std::optional<std::string> tenseText = args.Option("--tense");
     const std::optional<std::string> labelsText = args.Option("--labels");
     const bool all = args.Flag("--all");
     const bool listTenses = args.Flag("--list-tenses");
-    const std::vector<std::string> rest = args.Rest();
-    auto usage = [&](const std::string& message) {
-        io.err << "orvanda conjugate: " << message << "\n";
-        return kUsage;
-    };
-    if (!args.Ok()) return usage(args.Error());
-    if (!languageText) return usage("--lang is required");
-    const std::optional<LanguageCode> language = ParseLanguage(*languageText);
-    if (!language) return usage("unknown language '" + *languageText + "'");
-    if ((tenseText ? 1 : 0) + (all ? 1 : 0) + (listTenses ? 1 : 0) > 1)
-        return usage("give at most one of --tense, --all and --list-tenses");
-    if (rest.size() > 1) return usage("give one verb (quote a verb of several words)");
-    if (rest.empty() && !listTenses) return usage("no verb given");
-    LanguageCode labels = *language;
-    if (labelsText) {
-        if (*labelsText == "en")
-            labels = kEnglish;
-        else if (*labelsText != "own")
-            return usage("--labels is en or own");
-    }
+    const auto operands = args.Operands(listTenses ? 0 : 1, 1);
+    std::optional<LanguageCode> language;
+    LanguageCode labels = kEnglish;
     int tense = 2; // the window's first tense button
-    if (tenseText) {
-        auto [end, ec] =
-            std::from_chars(tenseText->data(), tenseText->data() + tenseText->size(), tense);
-        if (ec != std::errc() || end != tenseText->data() + tenseText->size())
-            return usage("--tense takes a tense number (see --list-tenses)");
+    if (!languageText) {
+        args.Fail("--lang is required");
+    } else if (!(language = ParseLanguage(*languageText))) {
+        args.Fail("unknown language '" + *languageText + "'");
+    } else if ((tenseText ? 1 : 0) + (all ? 1 : 0) + (listTenses ? 1 : 0) > 1) {
+        args.Fail("give at most one of --tense, --all and --list-tenses");
+    } else {
+        labels = *language;
+        if (labelsText && *labelsText == "en")
+            labels = kEnglish;
+        else if (labelsText && *labelsText != "own")
+            args.Fail("--labels is en or own");
+        if (tenseText) {
+            auto [end, ec] =
+                std::from_chars(tenseText->data(), tenseText->data() + tenseText->size(), tense);
+            if (ec != std::errc() || end != tenseText->data() + tenseText->size())
+                args.Fail("--tense takes a tense number (see --list-tenses)");
+        }
     }
+    if (!args.Ok()) return args.UsageError(io.err);
+    const std::vector<std::string>& rest = *operands;
 
     const std::string languageName = LanguageName(*language);
     std::unique_ptr<Conjugator> bare = CreateConjugator(*language);

@@ -3,6 +3,8 @@
 #include "cli/CliSupport.h"
 #include "engine/Encoding.h"
 #include "engine/EntryText.h"
+#include "engine/FileIo.h"
+#include "engine/LanguageModule.h"
 #include "engine/MergedCursor.h"
 #include "engine/ModuleSet.h"
 #include "engine/Text.h"
@@ -12,16 +14,6 @@
 namespace ov::cli {
 
 namespace {
-
-constexpr const char* kUsageText =
-    "usage: orvanda delete [--dir DIR] --pair A-B [--translation TEXT] WORD\n"
-    "  deletes the entry WORD of language A (or only its translation TEXT) from your\n"
-    "  additions; WORD and TEXT may carry their note, as in \"cat [n.]\"\n";
-
-std::string FileNameOf(const std::string& path) {
-    std::size_t cut = path.find_last_of("/\\");
-    return cut == std::string::npos ? path : path.substr(cut + 1);
-}
 
 std::string Shown(const std::string& text, const std::string& note) {
     std::string s = Cp1252ToUtf8(text);
@@ -38,37 +30,23 @@ bool Matches(const MergedCursor& c, const ParsedLine& wanted, bool strict) {
 } // namespace
 
 int DeleteCommand(const std::vector<std::string>& argv, Io io) {
-    Args args(argv);
-    auto dir = args.Option("--dir");
-    auto pairText = args.Option("--pair");
-    auto translationText = args.Option("--translation");
-    std::vector<std::string> rest = args.Rest();
-    if (!args.Ok()) {
-        io.err << "orvanda delete: " << args.Error() << "\n" << kUsageText;
-        return kUsage;
-    }
-    if (!pairText || rest.size() != 1) {
-        io.err << kUsageText;
-        return kUsage;
-    }
-    auto pair = ParsePair(*pairText);
-    if (!pair || pair->target == kNeutral) {
-        io.err << "orvanda delete: cannot read the pair '" << *pairText
-               << "' (for example en-fr; a thesaurus has no additions)\n";
-        return kUsage;
-    }
+    Args args("delete", argv);
+    const std::string folder = args.Folder();
+    const std::optional<PairArg> pair = args.Pair(false);
+    const std::optional<std::string> translationText = args.Option("--translation");
+    const auto rest = args.Operands(1);
     ParsedLine word, translation;
-    ParseEntryLine(Utf8ToCp1252(rest[0]), word);
-    if (translationText) ParseEntryLine(Utf8ToCp1252(*translationText), translation);
-    if (word.headword.empty() || (translationText && translation.headword.empty())) {
-        io.err << kUsageText;
-        return kUsage;
+    if (rest) {
+        ParseEntryLine(Utf8ToCp1252((*rest)[0]), word);
+        if (translationText) ParseEntryLine(Utf8ToCp1252(*translationText), translation);
+        if (word.headword.empty() || (translationText && translation.headword.empty()))
+            args.Fail("WORD and TEXT need a word");
     }
+    if (!rest || !args.Ok()) return args.UsageError(io.err);
 
-    std::string folder = dir ? *dir : DefaultDictionaryDir();
     ModuleSet set;
-    if (RegisterModules(folder, set, io.err) < 0) {
-        io.err << "orvanda delete: cannot read the folder " << folder << "\n";
+    if (!RegisterModules(folder, set, io.err)) {
+        io.err << args.Prefix() << "cannot read the folder " << folder << "\n";
         return kFailure;
     }
     set.SetActivePair(pair->search, pair->target);
@@ -87,7 +65,7 @@ int DeleteCommand(const std::vector<std::string>& argv, Io io) {
     std::vector<Found> found;
     for (bool strict : {true, false}) {
         for (MergedCursor c = set.Find(key.c_str(), language);
-             !c.AtEnd() && BeginsWithFolded(key.c_str(), c.Current().cursor.ItemWord());
+             !c.AtEnd() && BeginsWithFolded(key.c_str(), c.ItemWord());
              c.StepNextEntry()) {
             if (!Matches(c, word, strict)) continue;
             std::string entry = Shown(c.Text(), c.Note());
@@ -104,12 +82,13 @@ int DeleteCommand(const std::vector<std::string>& argv, Io io) {
     std::string what = Shown(word.headword, word.headwordNote);
     if (translationText) what += " = " + Shown(translation.headword, translation.headwordNote);
     if (found.empty()) {
-        io.err << "orvanda delete: " << (translationText ? "no line '" : "no entry '") << what
-               << "' in the pair " << *pairText << "\n";
+        io.err << args.Prefix() << (translationText ? "no line '" : "no entry '") << what
+               << "' in the pair " << LanguageName(pair->search) << "-" << LanguageName(pair->target)
+               << "\n";
         return kFailure;
     }
     if (found.size() > 1) {
-        io.err << "orvanda delete: '" << what << "' names several lines:";
+        io.err << args.Prefix() << "'" << what << "' names several lines:";
         for (const Found& f : found) {
             io.err << " '" << f.entry;
             if (translationText) io.err << " = " << Shown(f.line.Text(), f.line.Note());
@@ -121,21 +100,17 @@ int DeleteCommand(const std::vector<std::string>& argv, Io io) {
 
     MergedCursor& line = found[0].line;
     std::vector<std::string> userFiles, makerFiles;
-    for (int i = 0; i < line.StreamCount(); ++i) {
-        const Stream& s = line.StreamAt(i);
-        if (!StreamEqual(s, line.Current())) continue;
-        LanguageModule* m = s.cursor.Module();
+    for (LanguageModule* m : line.ModulesOfCurrentLine())
         (m->IsUserModule() ? userFiles : makerFiles).push_back(FileNameOf(m->Path()));
-    }
     std::string shown = Shown(line.Text(), line.Note());
     if (userFiles.empty()) {
-        io.err << "orvanda delete: '" << shown << "' is in " << makerFiles[0]
+        io.err << args.Prefix() << "'" << shown << "' is in " << makerFiles[0]
                << ", not in your additions: only lines you added can be deleted\n";
         return kFailure;
     }
-    if (!line.DeleteCurrentEntry()) {
-        io.err << "orvanda delete: cannot delete '" << shown << "' from " << userFiles[0]
-               << ": the file cannot be written or is damaged\n";
+    if (Status deleted = line.DeleteCurrentEntry(); !deleted) {
+        io.err << args.Prefix() << "cannot delete '" << shown << "' from " << userFiles[0] << ": "
+               << deleted.Message() << "\n";
         return kFailure;
     }
     io.out << "Deleted '" << shown << "' from";

@@ -1,6 +1,5 @@
 #include "cli/Args.h"
 #include "cli/Cli.h"
-#include "cli/CliSupport.h"
 #include "engine/Encoding.h"
 #include "engine/LanguageModule.h"
 #include "engine/ModuleExport.h"
@@ -10,35 +9,23 @@
 namespace ov::cli {
 
 int ExportCommand(const std::vector<std::string>& argv, Io io) {
-    Args args(argv);
-    auto encodingName = args.Option("--encoding");
-    std::vector<std::string> rest = args.Rest();
-    if (!args.Ok() || rest.size() != 1) {
-        io.err << "usage: orvanda export [--encoding cp1252|utf-8] MODULE.ovd\n";
-        return kUsage;
-    }
-    Encoding encoding = Encoding::Cp1252;
-    if (encodingName) {
-        auto e = ParseEncoding(*encodingName);
-        if (!e) {
-            io.err << "orvanda export: unknown encoding '" << *encodingName << "' (cp1252 or utf-8)\n";
-            return kUsage;
-        }
-        encoding = *e;
-    }
-    ModuleHeader header;
-    std::string problem;
-    if (!ReadHeader(rest[0], header, &problem)) {
-        io.err << "orvanda export: " << rest[0] << ": " << problem << "\n";
+    Args args("export", argv);
+    const std::optional<Encoding> encoding = args.TextEncoding(Encoding::Cp1252);
+    const auto rest = args.Operands(1);
+    if (!rest) return args.UsageError(io.err);
+    const std::string& path = (*rest)[0];
+
+    if (Result<ModuleHeader> header = ReadHeader(path); !header) {
+        io.err << args.Prefix() << path << ": " << header.Message() << "\n";
         return kFailure;
     }
     LanguageModule module;
-    if (!module.Open(rest[0])) {
-        io.err << "orvanda export: cannot open " << rest[0] << "\n";
+    if (!module.Open(path)) {
+        io.err << args.Prefix() << "cannot open " << path << "\n";
         return kFailure;
     }
     ExportModule(module, [&](const std::string& line) {
-        io.out << (encoding == Encoding::Utf8 ? Cp1252ToUtf8(line) : line) << '\n';
+        io.out << (*encoding == Encoding::Utf8 ? Cp1252ToUtf8(line) : line) << '\n';
     });
     io.out.flush();
     return kOk;

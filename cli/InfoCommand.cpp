@@ -1,8 +1,13 @@
 #include "cli/Args.h"
 #include "cli/Cli.h"
+#include "cli/CliSupport.h"
+#include "engine/FileIo.h"
 #include "engine/LanguageModule.h"
-#include "engine/ModuleFormat.h"
+#include "engine/ModuleCodec.h"
+#include "engine/ModuleScan.h"
+#include "engine/ModuleSet.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
 
@@ -31,7 +36,7 @@ void Describe(LanguageModule& m, std::ostream& out) {
         int k = m.LinkCount(at);
         links += static_cast<std::size_t>(k);
         ++records[at < h.secondRecordsStart ? 0 : 1];
-        std::uint64_t next = std::uint64_t(m.TextOffset(at)) + m.TextLength(at) + 1;
+        std::uint64_t next = m.RecordEnd(at);
         if (next <= at) break;
         at = static_cast<std::uint32_t>(next);
     }
@@ -61,23 +66,42 @@ void Describe(LanguageModule& m, std::ostream& out) {
     out << "  check block:    " << Hex(h.checkFirst, 4) << " " << Hex(h.checkSecond, 4) << "\n";
 }
 
+// One line per module of the folder, then the skipped ones with the reason.
+int DescribeFolder(const Args& args, const std::string& folder, Io io) {
+    ModuleSet set;
+    ModuleScan scan = ScanModuleFolders({folder}, set);
+    if (!scan.unreadableFolders.empty()) {
+        io.err << args.Prefix() << "cannot read the folder " << folder << "\n";
+        return kFailure;
+    }
+    io.out << folder << ": " << scan.registered.size()
+           << (scan.registered.size() == 1 ? " module" : " modules") << " registered, "
+           << scan.skipped.size() << " skipped\n";
+    for (const FoundModule& m : scan.registered) {
+        const ModuleHeader& h = m.header;
+        io.out << "  " << FileNameOf(m.path) << ": " << LanguageName(h.firstLanguage) << "-"
+               << LanguageName(h.secondLanguage) << ", " << Kind(h) << ", "
+               << (h.IsUserModule() ? "user module" : "maker module") << "\n";
+    }
+    for (const SkippedModule& s : scan.skipped)
+        io.out << "  skipped " << FileNameOf(s.module.path) << ": " << SkipText(s) << "\n";
+    return kOk;
+}
+
 } // namespace
 
 int InfoCommand(const std::vector<std::string>& argv, Io io) {
-    Args args(argv);
-    std::vector<std::string> rest = args.Rest();
-    if (!args.Ok() || rest.empty()) {
-        io.err << "usage: orvanda info MODULE.ovd...\n";
-        return kUsage;
-    }
+    Args args("info", argv);
+    const std::optional<std::string> dir = args.Option("--dir");
+    const auto rest = args.Operands(dir ? 0 : 1, dir ? 0 : SIZE_MAX);
+    if (!rest) return args.UsageError(io.err);
+    if (dir) return DescribeFolder(args, *dir, io);
     int result = kOk;
-    for (const std::string& path : rest) {
+    for (const std::string& path : *rest) {
         io.out << path << "\n";
-        ModuleHeader header;
-        std::string problem;
         LanguageModule module;
-        if (!ReadHeader(path, header, &problem)) {
-            io.out << "  invalid: " << problem << "\n";
+        if (Result<ModuleHeader> header = ReadHeader(path); !header) {
+            io.out << "  invalid: " << header.Message() << "\n";
             result = kFailure;
         } else if (!module.Open(path)) {
             io.out << "  invalid: cannot be opened\n";

@@ -10,46 +10,18 @@
 
 namespace ov::cli {
 
-namespace {
-
-constexpr const char* kUsageText =
-    "usage: orvanda lookup [--dir DIR] --pair SEARCH-TARGET [--lines N] [--tsv] [WORD | --stdin]\n"
-    "  TARGET is a language, the search language again for definitions, or thesaurus\n";
-
-} // namespace
-
 int LookupCommand(const std::vector<std::string>& argv, Io io) {
-    Args args(argv);
-    bool tsv = args.Flag("--tsv");
-    bool fromStdin = args.Flag("--stdin");
-    auto dir = args.Option("--dir");
-    auto pairText = args.Option("--pair");
-    auto linesText = args.Option("--lines");
-    std::vector<std::string> rest = args.Rest();
-    if (!args.Ok()) {
-        io.err << "orvanda lookup: " << args.Error() << "\n" << kUsageText;
-        return kUsage;
-    }
-    if (!pairText || (fromStdin ? !rest.empty() : rest.size() != 1)) {
-        io.err << kUsageText;
-        return kUsage;
-    }
-    auto pair = ParsePair(*pairText);
-    if (!pair) {
-        io.err << "orvanda lookup: cannot read the pair '" << *pairText
-               << "' (for example en-fr, de-en, en-thesaurus, en-en)\n";
-        return kUsage;
-    }
-    std::optional<int> lines = ParseLineCount(linesText, 12);
-    if (!lines) {
-        io.err << "orvanda lookup: --lines wants a number\n";
-        return kUsage;
-    }
+    Args args("lookup", argv);
+    const bool tsv = args.Flag("--tsv");
+    const bool fromStdin = args.Flag("--stdin");
+    const std::string folder = args.Folder();
+    const std::optional<PairArg> pair = args.Pair(true);
+    const std::optional<int> lines = args.Lines(12);
+    const auto rest = args.Operands(fromStdin ? 0 : 1);
+    if (!rest) return args.UsageError(io.err);
+
     ModuleSet set;
-    if (int code = ActivatePair("lookup", dir ? *dir : DefaultDictionaryDir(), *pair, *pairText,
-                                set, io.err);
-        code != kOk)
-        return code;
+    if (int code = ActivatePair(args, folder, *pair, set, io.err); code != kOk) return code;
 
     auto answer = [&](const std::string& query) {
         std::string word = Utf8ToCp1252(query);
@@ -58,7 +30,7 @@ int LookupCommand(const std::vector<std::string>& argv, Io io) {
         PrintLines(cursor, *lines, tsv, io.out);
     };
     if (!fromStdin) {
-        answer(rest[0]);
+        answer((*rest)[0]);
         return kOk;
     }
     std::string query;

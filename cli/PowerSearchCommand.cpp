@@ -11,74 +11,37 @@
 
 namespace ov::cli {
 
-namespace {
-
-constexpr const char* kUsageText =
-    "usage: orvanda powersearch [--dir DIR] --pair SEARCH-TARGET [--match-case] [--whole-words]\n"
-    "         [--match-accents] [--definitions] [--lines N] [--tsv] PATTERN\n"
-    "  PATTERN is an extended regular expression; \\b and \\B stand for the beginning and\n"
-    "  the end of a word\n";
-
-} // namespace
-
 int PowerSearchCommand(const std::vector<std::string>& argv, Io io) {
-    Args args(argv);
+    Args args("powersearch", argv);
     SearchOptions options;
     options.matchCase = args.Flag("--match-case");
     options.wholeWords = args.Flag("--whole-words");
     options.ignoreAccents = !args.Flag("--match-accents");
     options.displayDefinitions = args.Flag("--definitions");
-    bool tsv = args.Flag("--tsv");
-    auto dir = args.Option("--dir");
-    auto pairText = args.Option("--pair");
-    auto linesText = args.Option("--lines");
-    std::vector<std::string> rest = args.Rest();
-    if (!args.Ok()) {
-        io.err << "orvanda powersearch: " << args.Error() << "\n" << kUsageText;
-        return kUsage;
-    }
-    if (!pairText || rest.size() != 1) {
-        io.err << kUsageText;
-        return kUsage;
-    }
-    auto pair = ParsePair(*pairText);
-    if (!pair) {
-        io.err << "orvanda powersearch: cannot read the pair '" << *pairText
-               << "' (for example en-fr, de-en, en-en)\n";
-        return kUsage;
-    }
-    std::optional<int> lines = ParseLineCount(linesText, 12);
-    if (!lines) {
-        io.err << "orvanda powersearch: --lines wants a number\n";
-        return kUsage;
-    }
+    const bool tsv = args.Flag("--tsv");
+    const std::string folder = args.Folder();
+    const std::optional<PairArg> pair = args.Pair(true);
+    const std::optional<int> lines = args.Lines(12);
+    const auto rest = args.Operands(1);
+    if (!rest) return args.UsageError(io.err);
     std::size_t unmapped = 0;
-    std::string pattern = Utf8ToCp1252(rest[0], &unmapped);
-    if (unmapped > 0) {
-        // The replacement byte would be a wildcard in an expression.
-        io.err << "orvanda powersearch: the pattern holds characters that Windows-1252 "
-                  "cannot represent\n";
-        return kUsage;
-    }
-    if (pattern.empty()) {
-        io.err << "orvanda powersearch: the pattern is empty\n";
-        return kUsage;
-    }
+    std::string pattern = Utf8ToCp1252((*rest)[0], &unmapped);
+    // The replacement byte would be a wildcard in an expression.
+    if (unmapped > 0) args.Fail("the pattern holds characters that Windows-1252 cannot represent");
+    else if (pattern.empty()) args.Fail("the pattern is empty");
+    if (!args.Ok()) return args.UsageError(io.err);
 
     ModuleSet set;
-    if (int code = ActivatePair("powersearch", dir ? *dir : DefaultDictionaryDir(), *pair,
-                                *pairText, set, io.err);
-        code != kOk)
-        return code;
+    if (int code = ActivatePair(args, folder, *pair, set, io.err); code != kOk) return code;
 
     PowerSearchResult result = PowerSearch(set, pattern.c_str(), pair->search, options);
     switch (result.status) {
     case PowerSearchStatus::InvalidExpression:
-        io.err << "orvanda powersearch: invalid expression '" << rest[0]
+        io.err << args.Prefix() << "invalid expression '" << (*rest)[0]
                << "': " << Cp1252ToUtf8(result.error) << "\n";
         return kFailure;
     case PowerSearchStatus::Stopped:
-        io.err << "orvanda powersearch: " << result.error << "\n";
+        io.err << args.Prefix() << result.error << "\n";
         return kFailure;
     case PowerSearchStatus::NoMatch:
     case PowerSearchStatus::ThesaurusPair:
@@ -90,10 +53,10 @@ int PowerSearchCommand(const std::vector<std::string>& argv, Io io) {
     PrintLines(result.cursor, *lines, tsv, io.out);
     const PowerSearchFilter* filter = PowerSearchOf(result.cursor);
     if (filter && filter->SkippedEntries() > 0)
-        io.err << "orvanda powersearch: " << filter->SkippedEntries()
+        io.err << args.Prefix() << filter->SkippedEntries()
                << " entries were too long for the expression and were left out\n";
     if (filter && filter->Stopped()) {
-        io.err << "orvanda powersearch: " << filter->StopReason() << "\n";
+        io.err << args.Prefix() << filter->StopReason() << "\n";
         return kFailure;
     }
     return kOk;

@@ -3,6 +3,7 @@
 #include "engine/Encoding.h"
 #include "numbers/NumberSpeller.h"
 
+#include <cstdint>
 #include <istream>
 #include <ostream>
 
@@ -25,36 +26,25 @@ void SpellLine(std::string_view text, LanguageCode language, std::ostream& out) 
 } // namespace
 
 int SpellCommand(const std::vector<std::string>& arguments, Io io) {
-    Args args(arguments);
+    Args args("spell", arguments);
     const std::optional<std::string> languageText = args.Option("--lang");
     const bool fromStdin = args.Flag("--stdin");
-    const std::vector<std::string> numbers = args.Rest();
-    if (!args.Ok()) {
-        io.err << "orvanda spell: " << args.Error() << "\n";
-        return kUsage;
-    }
-    if (!languageText) {
-        io.err << "orvanda spell: --lang is required\n";
-        return kUsage;
-    }
+    const auto numbers = args.Operands(0, SIZE_MAX);
     // A code outside 1-8 that the command line still reads (0) spells as the empty text.
-    const std::optional<LanguageCode> language = ParseLanguage(*languageText);
-    if (!language) {
-        io.err << "orvanda spell: unknown language '" << *languageText << "'\n";
-        return kUsage;
-    }
-    if (fromStdin == !numbers.empty()) {
-        io.err << "orvanda spell: give either DIGITS or --stdin\n";
-        return kUsage;
-    }
+    std::optional<LanguageCode> language;
+    if (!languageText)
+        args.Fail("--lang is required");
+    else if (!(language = ParseLanguage(*languageText)))
+        args.Fail("unknown language '" + *languageText + "'");
+    else if (numbers && fromStdin == !numbers->empty())
+        args.Fail("give either DIGITS or --stdin");
+    if (!args.Ok()) return args.UsageError(io.err);
 
     if (fromStdin) {
         std::string line;
-        while (std::getline(io.in, line))
-            SpellLine(line, *language, io.out);
+        while (std::getline(io.in, line)) SpellLine(line, *language, io.out);
     } else {
-        for (const std::string& number : numbers)
-            SpellLine(number, *language, io.out);
+        for (const std::string& number : *numbers) SpellLine(number, *language, io.out);
     }
     return kOk;
 }

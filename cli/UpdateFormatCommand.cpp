@@ -1,6 +1,5 @@
 #include "cli/Args.h"
 #include "cli/Cli.h"
-#include "cli/CliSupport.h"
 #include "engine/Encoding.h"
 #include "engine/FormatUpdate.h"
 
@@ -12,8 +11,6 @@
 namespace ov::cli {
 
 namespace {
-
-constexpr const char* kUsageText = "usage: orvanda update-format [--dir DIR]\n";
 
 std::atomic<bool> gCancel{false};
 
@@ -71,18 +68,12 @@ private:
 } // namespace
 
 int UpdateFormatCommand(const std::vector<std::string>& argv, Io io) {
-    Args args(argv);
-    auto dir = args.Option("--dir");
-    std::vector<std::string> rest = args.Rest();
-    if (!args.Ok() || !rest.empty()) {
-        if (!args.Ok()) io.err << "orvanda update-format: " << args.Error() << "\n";
-        io.err << kUsageText;
-        return kUsage;
-    }
-    std::string folder = dir ? *dir : DefaultDictionaryDir();
+    Args args("update-format", argv);
+    const std::string folder = args.Folder();
+    if (!args.Operands(0)) return args.UsageError(io.err);
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-        io.err << "orvanda update-format: cannot read the folder " << folder << "\n";
+        io.err << args.Prefix() << "cannot read the folder " << folder << "\n";
         return kFailure;
     }
     std::vector<std::string> paths = CollectModulesToUpdate(folder);
@@ -115,11 +106,10 @@ int UpdateFormatCommand(const std::vector<std::string>& argv, Io io) {
     if (result.cancelled) io.out << ", " << result.notStarted.size() << " left by the cancel";
     io.out << "\n";
     for (const auto& [path, why] : result.failed)
-        io.err << "orvanda update-format: " << path << ": " << why
+        io.err << args.Prefix() << path << ": " << why
                << " (the module keeps its old format)\n";
     if (result.cancelled)
-        io.err << "orvanda update-format: cancelled; the modules not converted keep their old "
-                  "format\n";
+        io.err << args.Prefix() << "cancelled; the modules not converted keep their old format\n";
     return result.failed.empty() && !result.cancelled ? kOk : kFailure;
 }
 

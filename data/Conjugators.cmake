@@ -47,6 +47,30 @@ endfunction()
 
 # --- One line per language ---------------------------------------------------------------
 orvanda_verbiste_conjugator(french fr fr)
+include(${PROJECT_SOURCE_DIR}/tools/conjugation/es/SpanishSource.cmake)
+orvanda_spanish_conjugator(spanish)
+include(${PROJECT_SOURCE_DIR}/tools/conjugation/de/GermanSource.cmake)
+orvanda_german_conjugator(german)
+include(${PROJECT_SOURCE_DIR}/tools/conjugation/en/EnglishSource.cmake)
+orvanda_english_conjugator(english)
+
+# Italian: verbiste with our corrections of its plain errors.
+if(EXISTS ${ORVANDA_VERBISTE_DIR}/verbs-it.xml AND EXISTS ${ORVANDA_VERBISTE_DIR}/conjugation-it.xml)
+  set(italian_fixes ${PROJECT_SOURCE_DIR}/tools/conjugation/it/SourceCorrections.tsv)
+  add_custom_command(
+    OUTPUT ${ORVANDA_CONJUGATOR_WORK_DIR}/italian.tsv
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ORVANDA_CONJUGATOR_WORK_DIR}
+    COMMAND orvanda-italian-source ${ORVANDA_VERBISTE_DIR}/verbs-it.xml
+            ${ORVANDA_VERBISTE_DIR}/conjugation-it.xml ${italian_fixes}
+            ${ORVANDA_CONJUGATOR_WORK_DIR}/italian.tsv
+    DEPENDS orvanda-italian-source ${ORVANDA_VERBISTE_DIR}/verbs-it.xml
+            ${ORVANDA_VERBISTE_DIR}/conjugation-it.xml ${italian_fixes}
+    COMMENT "Reading the verbiste source of italian"
+    VERBATIM)
+  orvanda_conjugator(italian LANGUAGE 5 PARADIGMS ${ORVANDA_CONJUGATOR_WORK_DIR}/italian.tsv)
+else()
+  set_property(GLOBAL APPEND PROPERTY ORVANDA_MISSING_CONJUGATORS italian)
+endif()
 include(${PROJECT_SOURCE_DIR}/tools/conjugation/pt/PortugueseSource.cmake)
 orvanda_portuguese_conjugator(portuguese)
 

@@ -3,7 +3,7 @@
 #include "engine/EntryKey.h"
 #include "engine/EntryText.h"
 #include "engine/LanguageModule.h"
-#include "engine/ModuleFormat.h"
+#include "engine/ModuleCodec.h"
 #include "engine/Text.h"
 
 #include <algorithm>

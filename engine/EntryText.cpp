@@ -269,20 +269,24 @@ bool TranslationEqual(const TranslationView& a, const TranslationView& b) {
            CompareBytes(a.note ? a.note : "", b.note ? b.note : "") == 0;
 }
 
-std::optional<int> LinkPosition(LanguageModule& module, std::uint32_t record,
-                                const TranslationView& link) {
-    int mark = EntryMark(link.text);
-    int count = module.LinkCount(record);
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        std::uint32_t target = module.Link(record, i);
-        module.ReadText(target, text);
-        TranslationView view{link.language, text.c_str(), module.NoteOf(target)};
-        int m = EntryMark(text.c_str());
-        if (m == mark && TranslationEqual(view, link)) return std::nullopt;
-        if (m > mark || (m == mark && TranslationBefore(link, view))) return i;
+LinkSortKey MakeLinkSortKey(const TranslationView& view) {
+    return {EntryMark(view.text), MakeTranslationSortKey(view)};
+}
+
+bool LinkBefore(const LinkSortKey& a, const LinkSortKey& b) {
+    if (a.mark != b.mark) return a.mark < b.mark;
+    return TranslationBefore(a.order, b.order);
+}
+
+std::optional<std::size_t> LinkPosition(std::span<const TranslationView> links,
+                                        const TranslationView& link) {
+    const LinkSortKey key = MakeLinkSortKey(link);
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const LinkSortKey other = MakeLinkSortKey(links[i]);
+        if (other.mark == key.mark && TranslationEqual(links[i], link)) return std::nullopt;
+        if (LinkBefore(key, other)) return i;
     }
-    return count;
+    return links.size();
 }
 
 std::string ThesaurusLines(const char* group, const char* headword) {

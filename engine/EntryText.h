@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,7 @@ struct ParsedLine {
     char separator = 0;
 };
 
-// Capacities include the terminator of the original fixed buffers: a part keeps at
+// Capacities count a terminator, as fixed buffers of that size would: a part keeps at
 // most capacity - 1 bytes.
 char ParseEntryLine(std::string_view line, ParsedLine& out,
                     std::size_t headwordCapacity = kDefaultTextCapacity,
@@ -66,10 +67,18 @@ TranslationSortKey MakeTranslationSortKey(const TranslationView& view);
 bool TranslationBefore(const TranslationSortKey& a, const TranslationSortKey& b);
 bool TranslationEqual(const TranslationView& a, const TranslationView& b);
 
-// Where a link to a record with this text, note and language goes in the record's link
-// list (links ordered by mark, then translation order); nullopt when it is there already.
-std::optional<int> LinkPosition(LanguageModule& module, std::uint32_t record,
-                                const TranslationView& link);
+// A record's links are ordered by the mark of the linked text (none, "*", "**", dagger),
+// then in translation order.
+struct LinkSortKey {
+    int mark = 0;
+    TranslationSortKey order;
+};
+LinkSortKey MakeLinkSortKey(const TranslationView& view);
+bool LinkBefore(const LinkSortKey& a, const LinkSortKey& b);
+// Where a new link goes among a record's links (given in link order): before the first
+// link it sorts before; nullopt when an equal link is there already.
+std::optional<std::size_t> LinkPosition(std::span<const TranslationView> links,
+                                        const TranslationView& link);
 
 // Text shown for a cursor line: the entry's own text (subLine 0) or its subLine-th
 // translation; for a thesaurus, the senses of the synonym group that hold the headword.

@@ -4,6 +4,7 @@
 #include "engine/ModuleBuilder.h"
 #include "engine/ModuleExport.h"
 #include "engine/ModuleHeader.h"
+#include "engine/ModuleScan.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -55,28 +56,18 @@ private:
 } // namespace
 
 std::vector<std::string> CollectModulesToUpdate(const std::string& folder) {
-    std::vector<std::string> paths;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code fe;
-        if (it->path().extension() != ".ovd" || !it->is_regular_file(fe)) continue;
-        paths.push_back(it->path().string());
-    }
-    std::sort(paths.begin(), paths.end());
     std::vector<std::string> old;
-    for (const std::string& p : paths) {
-        ModuleHeader h;
-        if (ReadHeader(p, h) && NeedsFormatUpdate(h.flags)) old.push_back(p);
+    Result<std::vector<std::string>> paths = ListModuleFiles(folder);
+    if (!paths) return old;
+    for (const std::string& p : *paths) {
+        Result<ModuleHeader> h = ReadHeader(p);
+        if (h && NeedsFormatUpdate(h->flags)) old.push_back(p);
     }
     return old;
 }
 
-bool UpdateModuleFormat(const std::string& path, const FormatUpdateCallbacks& callbacks,
-                        std::string* problem) {
-    auto fail = [&](std::string why) {
-        if (problem) *problem = std::move(why);
-        return false;
-    };
+Status UpdateModuleFormat(const std::string& path, const FormatUpdateCallbacks& callbacks) {
+    auto fail = [](std::string why) { return Status::Failure(std::move(why)); };
     const std::string save = path + ".save";
     if (!RenameNoReplace(path, save))
         return fail(Exists(save) ? "cannot rename it: " + save + " exists already"
@@ -125,7 +116,7 @@ bool UpdateModuleFormat(const std::string& path, const FormatUpdateCallbacks& ca
         report(kExportWeight + kReadWeight + kWriteWeight * f);
     };
     BuildReport built;
-    bool ok = false;
+    Status written = Status::Failure("cannot write the new module");
     try {
         std::size_t start = 0;
         while (start < lines.size()) {
@@ -135,18 +126,18 @@ bool UpdateModuleFormat(const std::string& path, const FormatUpdateCallbacks& ca
             report(kExportWeight + kReadWeight * double(start) / double(lines.size()));
         }
         std::string().swap(lines);
-        ok = builder.Write(path, built);
+        written = builder.Write(path, built);
     } catch (const std::bad_alloc&) {
-        built.error = "not enough memory to convert the module";
+        written = Status::Failure("not enough memory to convert the module");
     }
-    if (!ok) {
+    if (!written) {
         std::error_code ec;
         for (int k = 1; k <= freeParts; ++k)
             fs::remove(PartPath(path, k), ec);
-        return restore(built.error.empty() ? "cannot write the new module" : built.error);
+        return restore(written.Message());
     }
     report(1.0);
-    return true;
+    return {};
 }
 
 FormatUpdateResult UpdateModuleFormats(const std::vector<std::string>& paths,
@@ -160,11 +151,10 @@ FormatUpdateResult UpdateModuleFormats(const std::vector<std::string>& paths,
             break;
         }
         if (callbacks.fileStarted) callbacks.fileStarted(paths[i]);
-        std::string why;
-        if (UpdateModuleFormat(paths[i], callbacks, &why))
+        if (Status s = UpdateModuleFormat(paths[i], callbacks))
             result.updated.push_back(paths[i]);
         else
-            result.failed.emplace_back(paths[i], why);
+            result.failed.emplace_back(paths[i], s.Message());
     }
     return result;
 }

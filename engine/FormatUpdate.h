@@ -4,6 +4,8 @@
 // The functions run on the format-update dialog's worker thread and report through
 // callbacks, which are called on that thread.
 
+#include "engine/Status.h"
+
 #include <atomic>
 #include <functional>
 #include <string>
@@ -36,8 +38,7 @@ std::vector<std::string> CollectModulesToUpdate(const std::string& folder);
 // Converts one module in place. When the old file cannot be renamed to "<path>.save"
 // it stays where it is, unchanged; when a later step fails it is renamed back, so the
 // module keeps its old format and is collected again next time.
-bool UpdateModuleFormat(const std::string& path, const FormatUpdateCallbacks& callbacks = {},
-                        std::string* problem = nullptr);
+Status UpdateModuleFormat(const std::string& path, const FormatUpdateCallbacks& callbacks = {});
 
 struct FormatUpdateResult {
     std::vector<std::string> updated;

@@ -1,6 +1,6 @@
 #include "engine/LanguageModule.h"
 
-#include "engine/ModuleFormat.h"
+#include "engine/FileIo.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,19 +30,6 @@ bool ReadAt(int fd, std::uint8_t* out, std::size_t n, std::uint64_t offset, std:
     return true;
 }
 
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t n) {
-    while (n > 0) {
-        ssize_t w = ::write(fd, data, n);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += w;
-        n -= static_cast<std::size_t>(w);
-    }
-    return true;
-}
-
 } // namespace
 
 LanguageModule::~LanguageModule() { Close(); }
@@ -69,11 +56,9 @@ bool LanguageModule::Open(const std::string& path) {
         ::close(fd);
         return false;
     }
-    ModuleHeader h;
-    DecodeHeader(bytes, h);
+    ModuleHeader h = ReadHeaderFields(ByteReader(bytes));
     // Header fields that do not fit the file are refused before anything is allocated.
-    h.checkFirst = h.checkSecond = 0;
-    if (!HeaderProblem(h, static_cast<std::uint64_t>(st.st_size)).empty()) {
+    if (!CheckHeader(h, static_cast<std::uint64_t>(st.st_size))) {
         ::close(fd);
         return false;
     }
@@ -98,7 +83,7 @@ bool LanguageModule::Open(const std::string& path) {
     for (std::uint32_t p = 0; p < first && p < pages_.size(); ++p) pages_[p] = 1;
     open_ = true;
     LoadNotes();
-    std::uint32_t check = h.CheckBlockOffset();
+    std::uint32_t check = static_cast<std::uint32_t>(h.CheckBlockOffset());
     header_.checkFirst = std::uint16_t((GetByte(check) << 8) | GetByte(check + 1));
     header_.checkSecond = std::uint16_t((GetByte(check + 2) << 8) | GetByte(check + 3));
     if (!CheckValueAcceptable(header_.checkFirst, h.firstLanguage) ||
@@ -149,53 +134,36 @@ std::uint8_t LanguageModule::GetByte(std::uint32_t offset) {
     return image_[offset];
 }
 
-void LanguageModule::SetByte(std::uint8_t byte, std::uint32_t offset) {
-    if (open_ && offset < header_.fileSize) image_[offset] = byte;
-}
-
-bool LanguageModule::Grow(std::uint32_t n) {
+bool LanguageModule::LoadAllPages() {
     if (!open_) return false;
-    if (!pages_.empty()) {
-        for (std::uint32_t p = 0; p < pages_.size(); ++p)
-            if (!pages_[p] && std::uint64_t(p) * kPageSize < header_.fileSize && !LoadPage(p))
-                return false;
-        std::vector<std::uint8_t>().swap(pages_);
-    }
-    if (n == 0) return true;
-    if (std::uint64_t(header_.fileSize) + n > 0xFFFFFFFFull) return false;
-    try {
-        image_.resize(image_.size() + n, 0);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    header_.fileSize += n;
+    for (std::uint32_t p = 0; p < pages_.size(); ++p)
+        if (!pages_[p] && std::uint64_t(p) * kPageSize < header_.fileSize && !LoadPage(p))
+            return false;
+    std::vector<std::uint8_t>().swap(pages_);
     return true;
 }
 
-bool LanguageModule::Save() {
-    if (!open_ || !Grow(0)) return false;
-    if (image_.size() != header_.fileSize) return false;
-    std::filesystem::path target(path_);
-    std::string temp = path_ + ".tmp-XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    unsigned char bytes[kHeaderSize];
-    EncodeHeader(header_, bytes);
-    bool ok = WriteAll(fd, bytes, kHeaderSize) &&
-              WriteAll(fd, image_.data() + kHeaderSize, image_.size() - kHeaderSize) &&
-              ::fsync(fd) == 0;
-    // Keep the module's permissions: mkstemp creates the file private to the user.
-    struct stat st {};
-    if (ok && ::stat(path_.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(temp.c_str(), path_.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    std::memcpy(image_.data(), bytes, kHeaderSize);
+Result<std::span<const std::uint8_t>> LanguageModule::WholeImage() {
+    if (!open_) return Status::Failure("the module is not open");
+    if (!LoadAllPages()) return Status::Failure("cannot read " + path_);
+    return std::span<const std::uint8_t>(image_);
+}
+
+Status LanguageModule::Replace(std::vector<std::uint8_t> bytes) {
+    if (!open_) return Status::Failure("the module is not open");
+    const ByteReader reader(bytes);
+    ModuleHeader h = ReadHeaderFields(reader);
+    h.checkFirst = reader.U16(h.CheckBlockOffset());
+    h.checkSecond = reader.U16(h.CheckBlockOffset() + 2);
+    if (h.fileSize != bytes.size() || !CheckHeader(h, bytes.size()))
+        return Status::Failure("not a module image");
+    if (Status s = WriteFileAtomically(path_, bytes); !s) return s;
+    image_ = std::move(bytes);
+    header_ = h;
+    std::vector<std::uint8_t>().swap(pages_);
     LoadNotes();
     ReopenFile();
-    return true;
+    return {};
 }
 
 void LanguageModule::ReopenFile() {
@@ -213,17 +181,10 @@ std::uint32_t LanguageModule::IndexEnd(LanguageCode language) const {
 }
 
 std::uint32_t LanguageModule::Read24(std::uint32_t offset) {
-    if (offset + 3 <= header_.fileSize && EnsureRange(offset, 3))
-        return (std::uint32_t(image_[offset]) << 16) | (std::uint32_t(image_[offset + 1]) << 8) |
-               image_[offset + 2];
+    if (std::uint64_t(offset) + 3 <= header_.fileSize && EnsureRange(offset, 3))
+        return Load24(&image_[offset]);
     return (std::uint32_t(GetByte(offset)) << 16) | (std::uint32_t(GetByte(offset + 1)) << 8) |
            GetByte(offset + 2);
-}
-
-void LanguageModule::Write24(std::uint32_t offset, std::uint32_t value) {
-    SetByte(static_cast<std::uint8_t>(value >> 16), offset);
-    SetByte(static_cast<std::uint8_t>(value >> 8), offset + 1);
-    SetByte(static_cast<std::uint8_t>(value), offset + 2);
 }
 
 void LanguageModule::ReadText(std::uint32_t record, std::string& out) {

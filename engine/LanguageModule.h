@@ -3,10 +3,13 @@
 // read from disk page by page on first touch. Every other part of the engine reads
 // records through the image by offset.
 
+#include "engine/ModuleCodec.h"
 #include "engine/ModuleHeader.h"
+#include "engine/Status.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,26 +18,25 @@ namespace ov {
 class LanguageModule {
 public:
     LanguageModule() = default;
-    virtual ~LanguageModule();
+    ~LanguageModule();
     LanguageModule(const LanguageModule&) = delete;
     LanguageModule& operator=(const LanguageModule&) = delete;
 
-    virtual bool Open(const std::string& path);
-    virtual void Close();
-    virtual const std::string& Path() const { return path_; }
+    bool Open(const std::string& path);
+    void Close();
+    const std::string& Path() const { return path_; }
     // 0 beyond the file or when the page cannot be read.
-    virtual std::uint8_t GetByte(std::uint32_t offset);
-    virtual void SetByte(std::uint8_t byte, std::uint32_t offset);
-    // Makes the whole file resident, then adds n bytes at the end of the image.
-    virtual bool Grow(std::uint32_t n);
-    // Writes header and image to a new file beside the module and renames it over the
-    // module, so the file on disk is always either the old or the new module.
-    virtual bool Save();
+    std::uint8_t GetByte(std::uint32_t offset);
+
+    // Every page read; the span stays valid until the module changes or closes.
+    Result<std::span<const std::uint8_t>> WholeImage();
+    // Makes bytes, a whole module file, the module: written to a new file beside the
+    // module and renamed over it, so that the file on disk is always either the old or the
+    // new module. On failure the module and its file stay as they were.
+    Status Replace(std::vector<std::uint8_t> bytes);
 
     bool IsOpen() const { return open_; }
     const ModuleHeader& Header() const { return header_; }
-    // Writers update the header in memory; Save writes it.
-    ModuleHeader& MutableHeader() { return header_; }
     std::uint32_t FileSize() const { return header_.fileSize; }
     std::uint32_t Flags() const { return header_.flags; }
     LanguageCode FirstLanguage() const { return header_.firstLanguage; }
@@ -56,11 +58,14 @@ public:
 
     // Record access.
     std::uint32_t Read24(std::uint32_t offset);
-    void Write24(std::uint32_t offset, std::uint32_t value);
     int LinkCount(std::uint32_t record) { return GetByte(record + 1); }
-    // Offset of link j (0-based) of a record.
-    std::uint32_t Link(std::uint32_t record, int j) { return Read24(record + 2 + 3 * j); }
-    std::uint32_t TextOffset(std::uint32_t record) { return record + 2 + 3 * LinkCount(record); }
+    // The record linked by link j (0-based) of a record.
+    std::uint32_t Link(std::uint32_t record, int j) {
+        return Read24(static_cast<std::uint32_t>(LinkOffset(record, static_cast<std::uint64_t>(j))));
+    }
+    std::uint32_t TextOffset(std::uint32_t record) {
+        return static_cast<std::uint32_t>(RecordTextOffset(record, static_cast<std::uint64_t>(LinkCount(record))));
+    }
     // Unscrambled text of a record, up to its terminator or the end of the file.
     void ReadText(std::uint32_t record, std::string& out);
     std::string Text(std::uint32_t record) {
@@ -69,6 +74,10 @@ public:
         return s;
     }
     std::size_t TextLength(std::uint32_t record);
+    // Just past a record's terminator: where the next record starts.
+    std::uint64_t RecordEnd(std::uint32_t record) {
+        return std::uint64_t(TextOffset(record)) + TextLength(record) + 1;
+    }
     // Copies at most capacity - 1 bytes, terminated; returns the length copied.
     std::size_t ReadText(std::uint32_t record, char* buffer, std::size_t capacity);
     // Note of a record: empty when its note index is not in the table.
@@ -79,11 +88,9 @@ public:
     std::uint32_t ItemRecord(std::uint32_t position) { return Read24(position); }
     std::uint8_t ItemWordOffset(std::uint32_t position) { return GetByte(position + 3); }
 
-    // Whole image for writers; valid after Grow.
-    std::vector<std::uint8_t>& Image() { return image_; }
-
 private:
     bool LoadPage(std::uint32_t page);
+    bool LoadAllPages();
     bool EnsureRange(std::uint32_t offset, std::uint32_t length);
     void LoadNotes();
     void ReopenFile();

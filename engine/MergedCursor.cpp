@@ -1,12 +1,14 @@
 #include "engine/MergedCursor.h"
 
 #include "engine/LanguageModule.h"
-#include "engine/ModuleSet.h"
+#include "engine/Additions.h"
 #include "engine/Text.h"
+
+#include <algorithm>
 
 namespace ov {
 
-void Stream::Refresh() {
+void MergedCursor::Stream::Refresh() {
     if (!cursor.AtEnd() && (keyFor != cursor.Position() || keyModule != cursor.Module())) {
         MakeItemKey(*cursor.Module(), cursor.Position(), key);
         keyFor = cursor.Position();
@@ -16,12 +18,12 @@ void Stream::Refresh() {
     onTranslation = cursor.OnSubLine();
 }
 
-TranslationView Stream::View() const {
+TranslationView MergedCursor::Stream::View() const {
     if (!onTranslation) return {viewLanguage, nullptr, nullptr};
     return {viewLanguage, cursor.Text().c_str(), cursor.Note().c_str()};
 }
 
-bool StreamBefore(const Stream& a, const Stream& b) {
+bool MergedCursor::StreamBefore(const Stream& a, const Stream& b) {
     if (a.cursor.AtEnd()) return false;
     if (b.cursor.AtEnd()) return true;
     if (KeyBefore(a.key, b.key)) return true;
@@ -29,7 +31,7 @@ bool StreamBefore(const Stream& a, const Stream& b) {
     return TranslationBefore(a.View(), b.View());
 }
 
-bool StreamEqual(const Stream& a, const Stream& b) {
+bool MergedCursor::StreamEqual(const Stream& a, const Stream& b) {
     if (a.cursor.AtEnd() || b.cursor.AtEnd()) return a.cursor.AtEnd() && b.cursor.AtEnd();
     return KeyEqual(a.key, b.key) && TranslationEqual(a.View(), b.View());
 }
@@ -48,14 +50,17 @@ MergedCursor& MergedCursor::operator=(const MergedCursor& other) {
     return *this;
 }
 
-void MergedCursor::AddStream(const EntryCursor& cursor) {
-    if (count_ >= kMaxStreams || !cursor.Module()) return;
-    Stream& s = streams_[count_];
-    s = Stream{};
-    s.cursor = cursor;
-    s.Refresh();
-    order_[count_] = count_;
-    ++count_;
+MergedCursor::MergedCursor(std::span<const EntryCursor> cursors) {
+    for (const EntryCursor& cursor : cursors) {
+        if (count_ >= kMaxStreams) break;
+        if (!cursor.Module()) continue;
+        Stream& s = streams_[count_];
+        s.cursor = cursor;
+        s.Refresh();
+        order_[count_] = count_;
+        ++count_;
+    }
+    ChooseCurrent();
 }
 
 void MergedCursor::ChooseCurrent() {
@@ -143,6 +148,27 @@ void MergedCursor::StartOfEntry() {
 
 bool MergedCursor::AtEnd() const { return count_ == 0 || Current().cursor.AtEnd(); }
 
+void MergedCursor::SeekAll(bool toEnd) {
+    for (int i = 0; i < count_; ++i) {
+        EntryCursor& c = streams_[i].cursor;
+        c.Seek(toEnd ? c.End() : c.Start());
+        streams_[i].Refresh();
+    }
+    ChooseCurrent();
+}
+
+void MergedCursor::ToStart() { SeekAll(false); }
+void MergedCursor::ToEnd() { SeekAll(true); }
+
+void MergedCursor::StartRangesHere() {
+    for (int i = 0; i < count_; ++i) {
+        EntryCursor& c = streams_[i].cursor;
+        c.SetRange(c.Module(), c.Position(), c.End(), c.Position());
+        streams_[i].Refresh();
+    }
+    ChooseCurrent();
+}
+
 bool MergedCursor::AtStart() const {
     for (int i = 0; i < count_; ++i)
         if (!streams_[i].cursor.AtStart()) return false;
@@ -158,11 +184,7 @@ void MergedCursor::SeekProportional(double p, double total) {
     c.SeekProportional(p, total);
     if (c.AtEnd()) {
         // There is no word at the end to find: an empty word would find the start.
-        for (int i = 0; i < count_; ++i) {
-            streams_[i].cursor.Seek(streams_[i].cursor.End());
-            streams_[i].Refresh();
-        }
-        ChooseCurrent();
+        ToEnd();
         return;
     }
     char word[32];
@@ -256,7 +278,39 @@ bool MergedCursor::IsUserEntry() const {
     return m && !AtEnd() && m->IsUserModule();
 }
 
-RangeSums MergedCursor::Ranges() const {
+std::vector<LanguageModule*> MergedCursor::ModulesOfCurrentLine() const {
+    std::vector<LanguageModule*> modules;
+    if (AtEnd()) return modules;
+    for (int i = 0; i < count_; ++i)
+        if (StreamEqual(streams_[i], Current())) modules.push_back(streams_[i].cursor.Module());
+    return modules;
+}
+
+Status MergedCursor::DeleteCurrentEntry() {
+    if (AtEnd()) return Status::Failure("no line to delete");
+    // Every user module that shows this line loses it; copies of the cursors are taken
+    // first, as a deletion changes its module's offsets.
+    std::vector<EntryCursor> lines;
+    std::vector<LanguageModule*> modules;
+    auto take = [&](const Stream& s) {
+        LanguageModule* m = s.cursor.Module();
+        if (!m || !m->IsUserModule()) return;
+        if (std::find(modules.begin(), modules.end(), m) != modules.end()) return;
+        modules.push_back(m);
+        lines.push_back(s.cursor);
+    };
+    const Stream& current = Current();
+    for (int i = 1; i < count_; ++i)
+        if (StreamEqual(streams_[order_[i]], current)) take(streams_[order_[i]]);
+    take(current);
+    if (lines.empty()) return Status::Failure("the line is not one of your additions");
+    Status result;
+    for (const EntryCursor& c : lines)
+        if (Status s = DeleteCursorLine(c); !s) result = s;
+    return result;
+}
+
+MergedCursor::RangeSums MergedCursor::Ranges() const {
     RangeSums r;
     for (int i = 0; i < count_; ++i) {
         const EntryCursor& c = streams_[i].cursor;
@@ -268,52 +322,18 @@ RangeSums MergedCursor::Ranges() const {
     return r;
 }
 
+// Every stream, not only the current one: when several modules hold the line, which of
+// them leads depends on how the cursor got there.
 bool MergedCursor::operator==(const MergedCursor& other) const {
-    if (count_ == 0 || other.count_ == 0) return count_ == other.count_;
-    return Current().cursor == other.Current().cursor;
+    if (count_ != other.count_) return false;
+    for (int i = 0; i < count_; ++i)
+        if (!(streams_[i].cursor == other.streams_[i].cursor)) return false;
+    return true;
 }
 
 bool MergedCursor::Before(const MergedCursor& other) const {
     if (count_ == 0 || other.count_ == 0) return false;
     return StreamBefore(Current(), other.Current());
-}
-
-MergedCursor ModuleSet::Begin(LanguageCode language) const {
-    MergedCursor m;
-    for (LanguageModule* module : OpenModulesOfActivePair()) m.AddStream(StartCursor(module, language));
-    m.ChooseCurrent();
-    return m;
-}
-
-MergedCursor ModuleSet::End(LanguageCode language) const {
-    MergedCursor m;
-    for (LanguageModule* module : OpenModulesOfActivePair()) m.AddStream(EndCursor(module, language));
-    m.ChooseCurrent();
-    return m;
-}
-
-MergedCursor ModuleSet::Find(const char* text, LanguageCode language) const {
-    MergedCursor m;
-    if (!text) text = "";
-    std::vector<Keyword> keywords = ExtractKeywords(text, language);
-    std::string search = keywords.empty() ? std::string(text) : std::string(keywords[0].word);
-    for (LanguageModule* module : OpenModulesOfActivePair())
-        m.AddStream(FindInModule(module, search.c_str(), language));
-    m.ChooseCurrent();
-
-    // A phrase is looked up under its first keyword; move on to the first entry filed
-    // under that word that holds the whole phrase.
-    if (search != text && !m.AtEnd()) {
-        MergedCursor walk = m;
-        while (!walk.AtEnd() && BeginsWithFolded(search.c_str(), walk.Current().cursor.ItemWord())) {
-            if (FindFolded(text, walk.EntryText().c_str()) != kNotFound) {
-                m = walk;
-                break;
-            }
-            walk.StepNextEntry();
-        }
-    }
-    return m;
 }
 
 } // namespace ov

@@ -2,73 +2,39 @@
 // Up to eight per-module cursors merged into one ordered sequence; an entry or translation
 // that several modules hold is one line, and their streams step together.
 
+#include "engine/CursorFilter.h"
 #include "engine/EntryCursor.h"
 #include "engine/EntryKey.h"
 #include "engine/EntryText.h"
+#include "engine/Status.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace ov {
-
-class MergedCursor;
-
-// A filtering mode of the cursor (PowerSearch): the cursor's steps go through it.
-class CursorFilter {
-public:
-    virtual ~CursorFilter() = default;
-    // A copy for a copied cursor; null when it cannot be made (the copy is then unfiltered).
-    virtual std::unique_ptr<CursorFilter> Clone() const = 0;
-    virtual void Next(MergedCursor& cursor) = 0;
-    virtual void Previous(MergedCursor& cursor) = 0;
-    virtual void Advance(MergedCursor& cursor) = 0;
-    // Span of the last match in the current text.
-    virtual int MatchStart() const = 0;
-    virtual int MatchEnd() const = 0;
-};
-
-struct Stream {
-    EntryCursor cursor;
-    EntryKey key;
-    std::uint32_t keyFor = UINT32_MAX; // position the key was built for
-    LanguageModule* keyModule = nullptr;
-    // Translation view of the current line; no text on an entry line.
-    LanguageCode viewLanguage = 0;
-    bool onTranslation = false;
-
-    void Refresh();
-    TranslationView View() const;
-};
-
-bool StreamBefore(const Stream& a, const Stream& b);
-bool StreamEqual(const Stream& a, const Stream& b);
-
-struct RangeSums {
-    std::uint64_t position = 0;
-    std::uint64_t start = 0;
-    std::uint64_t end = 0;
-    std::uint64_t itemsBefore = 0; // sum of (position - start) / 4
-};
 
 class MergedCursor {
 public:
     static constexpr int kMaxStreams = 8;
 
     MergedCursor() = default;
+    // One stream per cursor (the first eight), each standing where its cursor stands.
+    explicit MergedCursor(std::span<const EntryCursor> cursors);
     MergedCursor(const MergedCursor& other);
     MergedCursor& operator=(const MergedCursor& other);
     MergedCursor(MergedCursor&&) noexcept = default;
     MergedCursor& operator=(MergedCursor&&) noexcept = default;
     ~MergedCursor() = default;
 
-    // Adds a stream (ignored beyond the eighth); call ChooseCurrent after the last.
-    void AddStream(const EntryCursor& cursor);
-    void ChooseCurrent();
     int StreamCount() const { return count_; }
-    Stream& StreamAt(int i) { return streams_[i]; }
-    const Stream& Current() const { return streams_[order_[0]]; }
-    Stream& Current() { return streams_[order_[0]]; }
+    const EntryCursor& StreamCursor(int i) const { return streams_[i].cursor; }
+    // The cursor of the stream whose line is current.
+    const EntryCursor& CurrentCursor() const { return Current().cursor; }
+    // The current index item's word and what follows it in the entry text.
+    const char* ItemWord() const { return AtEnd() ? "" : Current().cursor.ItemWord(); }
 
     // Steps; in a filtered cursor they go through the filter.
     void Next();
@@ -84,6 +50,11 @@ public:
     bool AtStart() const;
     bool IsEmpty() const { return AtStart() && AtEnd(); }
 
+    // Every stream to the start (or the end) of its range.
+    void ToStart();
+    void ToEnd();
+    // Every stream's range starts where the stream stands: stepping back stops here.
+    void StartRangesHere();
     void SeekProportional(double p, double total);
 
     // Translation lines of the current entry across its modules, and where we are in them.
@@ -105,8 +76,19 @@ public:
     LanguageModule* CurrentModule() const;
     // The current line comes from a user module (an addition).
     bool IsUserEntry() const;
-    // Deletes the current line from every user module that holds it (see Additions.cpp).
-    bool DeleteCurrentEntry();
+    // The modules whose stream shows the current line, in stream order.
+    std::vector<LanguageModule*> ModulesOfCurrentLine() const;
+    // Deletes the current line from every user module that holds it and saves them; look
+    // the text up again afterwards.
+    Status DeleteCurrentEntry();
+
+    // Index positions summed over the streams, for a scroll bar.
+    struct RangeSums {
+        std::uint64_t position = 0;
+        std::uint64_t start = 0;
+        std::uint64_t end = 0;
+        std::uint64_t itemsBefore = 0; // sum of (position - start) / 4
+    };
     RangeSums Ranges() const;
 
     bool operator==(const MergedCursor& other) const;
@@ -116,6 +98,25 @@ public:
     CursorFilter* Filter() const { return filter_.get(); }
 
 private:
+    // One module's cursor and the ordering data of its current line.
+    struct Stream {
+        EntryCursor cursor;
+        EntryKey key;
+        std::uint32_t keyFor = UINT32_MAX; // position the key was built for
+        LanguageModule* keyModule = nullptr;
+        // Translation view of the current line; no text on an entry line.
+        LanguageCode viewLanguage = 0;
+        bool onTranslation = false;
+
+        void Refresh();
+        TranslationView View() const;
+    };
+    static bool StreamBefore(const Stream& a, const Stream& b);
+    static bool StreamEqual(const Stream& a, const Stream& b);
+
+    const Stream& Current() const { return streams_[order_[0]]; }
+    void ChooseCurrent();
+    void SeekAll(bool toEnd);
     void StepStream(int s, void (EntryCursor::*step)());
     void MakeCurrent(int s);
     template <typename Step> void StepWithEqual(Step step);

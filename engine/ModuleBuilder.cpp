@@ -2,60 +2,21 @@
 
 #include "engine/EntryKey.h"
 #include "engine/EntryText.h"
-#include "engine/ModuleHeader.h"
+#include "engine/FileIo.h"
+#include "engine/ModuleImage.h"
 #include "engine/Text.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
 #include <unordered_map>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace ov {
 
 namespace {
 
-void Put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
-    out[at] = static_cast<std::uint8_t>(v >> 24);
-    out[at + 1] = static_cast<std::uint8_t>(v >> 16);
-    out[at + 2] = static_cast<std::uint8_t>(v >> 8);
-    out[at + 3] = static_cast<std::uint8_t>(v);
-}
-
-void Append24(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v >> 16));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-    out.push_back(static_cast<std::uint8_t>(v));
-}
-
 std::string Side(const std::string& text, const std::string& note) {
     return note.empty() ? text : text + " [" + note + "]";
-}
-
-bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::string temp = path + ".tmp-XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    const std::uint8_t* p = bytes.data();
-    std::size_t left = bytes.size();
-    bool ok = true;
-    while (ok && left > 0) {
-        ssize_t w = ::write(fd, p, left);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) ok = false;
-        else {
-            p += w;
-            left -= static_cast<std::size_t>(w);
-        }
-    }
-    ::fchmod(fd, 0644);
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -126,7 +87,7 @@ void ModuleBuilder::AddText(std::string_view text) {
     }
 }
 
-bool ModuleBuilder::Write(const std::string& path, BuildReport& report) {
+Status ModuleBuilder::Write(const std::string& path, BuildReport& report) {
     report = report_;
     std::vector<const Line*> all;
     all.reserve(lines_.size());
@@ -134,18 +95,16 @@ bool ModuleBuilder::Write(const std::string& path, BuildReport& report) {
 
     BuildReport::Part part;
     bool tooLarge = false;
-    if (WritePart(all, path, part, tooLarge, 1, 0)) {
+    Status written = WritePart(all, path, part, tooLarge, 1, 0);
+    if (written) {
         report.parts.push_back(part);
         report.duplicates = report_.duplicates;
         report.droppedLinks = report_.droppedLinks;
         report.droppedNotes = report_.droppedNotes;
         report.droppedKeywords = report_.droppedKeywords;
-        return true;
+        return {};
     }
-    if (!tooLarge) {
-        report.error = report_.error.empty() ? "cannot write " + path : report_.error;
-        return false;
-    }
+    if (!tooLarge) return written;
 
     // Too large for 24-bit offsets: split by headword into alphabetical ranges.
     std::stable_sort(all.begin(), all.end(), [](const Line* a, const Line* b) {
@@ -176,11 +135,9 @@ bool ModuleBuilder::Write(const std::string& path, BuildReport& report) {
         for (int k = 0; k < n && fits; ++k) {
             BuildReport::Part p;
             bool large = false;
-            if (!WritePart(chunks[static_cast<std::size_t>(k)], PartPath(path, k + 1), p, large, n, k)) {
-                if (!large) {
-                    report.error = report_.error.empty() ? "cannot write " + PartPath(path, k + 1) : report_.error;
-                    return false;
-                }
+            Status s = WritePart(chunks[static_cast<std::size_t>(k)], PartPath(path, k + 1), p, large, n, k);
+            if (!s) {
+                if (!large) return s;
                 fits = false;
             }
             parts.push_back(p);
@@ -191,17 +148,16 @@ bool ModuleBuilder::Write(const std::string& path, BuildReport& report) {
             report.droppedLinks = report_.droppedLinks;
             report.droppedNotes = report_.droppedNotes;
             report.droppedKeywords = report_.droppedKeywords;
-            return true;
+            return {};
         }
     }
-    report.error = "the entries need more than " + std::to_string(options_.maxParts) +
-                   " modules of 16 MiB records each";
-    return false;
+    return Status::Failure("the entries need more than " + std::to_string(options_.maxParts) +
+                           " modules of 16 MiB records each");
 }
 
-bool ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std::string& path,
-                              BuildReport::Part& part, bool& tooLarge, int totalParts,
-                              int partIndex) {
+Status ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std::string& path,
+                                BuildReport::Part& part, bool& tooLarge, int totalParts,
+                                int partIndex) {
     tooLarge = false;
     part = BuildReport::Part{};
     part.path = path;
@@ -241,7 +197,6 @@ bool ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std::
         std::uint8_t note;
         const std::string* text;
         std::vector<std::uint32_t> links;
-        std::uint32_t offset = 0;
     };
     std::vector<Record> records;
     std::unordered_map<std::string, std::uint32_t> recordIndex;
@@ -253,7 +208,7 @@ bool ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std::
         key += text;
         auto [it, added] = recordIndex.try_emplace(std::move(key), static_cast<std::uint32_t>(records.size()));
         if (added)
-            records.push_back(Record{static_cast<std::uint8_t>(area), static_cast<std::uint8_t>(noteId), &text, {}, 0});
+            records.push_back(Record{static_cast<std::uint8_t>(area), static_cast<std::uint8_t>(noteId), &text, {}});
         return it->second;
     };
     auto link = [&](std::uint32_t from, std::uint32_t to) {
@@ -285,26 +240,24 @@ bool ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std::
         }
     }
 
-    // Records of each area in translation order; links ordered by mark, then translation order.
-    std::vector<TranslationSortKey> order(records.size());
-    std::vector<int> marks(records.size());
+    // Records of each area in translation order; links in link order.
+    std::vector<LinkSortKey> order(records.size());
     for (std::uint32_t id = 0; id < records.size(); ++id) {
         const Record& r = records[id];
-        order[id] = MakeTranslationSortKey(
+        order[id] = MakeLinkSortKey(
             TranslationView{langs[r.area], r.text->c_str(), notes[r.note].c_str()});
-        marks[id] = EntryMark(r.text->c_str());
     }
-    auto before = [&](std::uint32_t x, std::uint32_t y) { return TranslationBefore(order[x], order[y]); };
-    std::vector<std::uint32_t> area[2];
-    for (std::uint32_t id = 0; id < records.size(); ++id) area[records[id].area].push_back(id);
+    ModuleImage image;
+    for (std::uint32_t id = 0; id < records.size(); ++id) image.areas[records[id].area].push_back(id);
     progress(0.15);
-    for (auto& a : area) std::stable_sort(a.begin(), a.end(), before);
+    for (auto& a : image.areas)
+        std::stable_sort(a.begin(), a.end(), [&](std::uint32_t x, std::uint32_t y) {
+            return TranslationBefore(order[x].order, order[y].order);
+        });
     progress(0.25);
     for (Record& r : records) {
-        std::stable_sort(r.links.begin(), r.links.end(), [&](std::uint32_t x, std::uint32_t y) {
-            if (marks[x] != marks[y]) return marks[x] < marks[y];
-            return before(x, y);
-        });
+        std::stable_sort(r.links.begin(), r.links.end(),
+                         [&](std::uint32_t x, std::uint32_t y) { return LinkBefore(order[x], order[y]); });
         part.links += r.links.size();
     }
 
@@ -317,7 +270,7 @@ bool ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std::
     std::vector<Item> items[2];
     for (int a = 0; a < 2; ++a) {
         if ((a == 0 && thesaurus) || (a == 1 && definitions)) continue;
-        for (std::uint32_t id : area[a]) {
+        for (std::uint32_t id : image.areas[a]) {
             const Record& r = records[id];
             // A record that links nowhere (the target of a one-way link, such as a
             // pronunciation line) would be an entry with nothing under it.
@@ -345,98 +298,47 @@ bool ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std::
         progress(a == 0 ? 0.45 : 0.6);
     }
 
-    // Layout.
-    std::uint64_t offsetA = kHeaderSize + std::uint64_t(kNoteSize) * notes.size();
-    std::uint64_t offsetB = offsetA + 4ull * items[0].size();
-    std::uint64_t recordsStart = offsetB + 4ull * items[1].size() + kCheckBlockSize;
-    std::uint64_t cursor = recordsStart;
-    std::uint64_t secondStart = 0;
-    for (int a = 0; a < 2; ++a) {
-        if (a == 1) secondStart = cursor;
-        for (std::uint32_t id : area[a]) {
-            Record& r = records[id];
-            if (cursor > options_.maxRecordOffset) {
-                tooLarge = true;
-                return false;
-            }
-            r.offset = static_cast<std::uint32_t>(cursor);
-            cursor += 2 + 3 * r.links.size() + r.text->size() + 1;
-        }
-    }
-    if (cursor > 0xFFFFFFFFull) {
-        tooLarge = true;
-        return false;
-    }
-
-    ModuleHeader h;
-    h.magic = kModuleMagic;
-    h.fileSize = static_cast<std::uint32_t>(cursor);
-    h.firstLanguage = langs[0];
-    h.secondLanguage = langs[1];
-    h.flags = WithFormatVersion(options_.flags, options_.formatVersion);
-    h.offsetA = static_cast<std::uint32_t>(offsetA);
-    h.countA = static_cast<std::uint32_t>(items[0].size());
-    h.offsetB = static_cast<std::uint32_t>(offsetB);
-    h.countB = static_cast<std::uint32_t>(items[1].size());
-    h.recordsStart = static_cast<std::uint32_t>(recordsStart);
-    h.secondRecordsStart = static_cast<std::uint32_t>(secondStart);
-    h.noteCount = static_cast<std::uint32_t>(notes.size());
-
-    std::vector<std::uint8_t> out;
-    try {
-        out.reserve(h.fileSize);
-    } catch (const std::bad_alloc&) {
-        report_.error = "not enough memory for " + path;
-        return false;
-    }
-    out.resize(kHeaderSize);
-    EncodeHeader(h, out.data());
-    for (const std::string& n : notes) {
-        std::size_t at = out.size();
-        out.resize(at + kNoteSize, 0);
-        std::copy_n(n.begin(), std::min<std::size_t>(n.size(), kNoteSize), out.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-
-    const double work = double(items[0].size() + items[1].size() + records.size()) + 1;
-    std::size_t done = 0;
-    auto wrote = [&] { progress(0.6 + 0.4 * double(++done) / work); };
-
-    for (int a = 0; a < 2; ++a)
-        for (const Item& item : items[a]) {
-            Append24(out, records[item.record].offset);
-            out.push_back(static_cast<std::uint8_t>(item.key.wordOffset));
-            wrote();
-        }
-    std::size_t check = out.size();
-    out.resize(check + kCheckBlockSize, 0);
+    image.header.firstLanguage = langs[0];
+    image.header.secondLanguage = langs[1];
+    image.header.flags = WithFormatVersion(options_.flags, options_.formatVersion);
     if (!options_.userModule) {
-        std::uint16_t c1 = CheckValue(langs[0]), c2 = CheckValue(langs[1]);
-        Put32(out, check, (std::uint32_t(c1) << 16) | c2);
+        const CheckBlock check = MakerCheckBlock(langs[0], langs[1]);
+        image.header.checkFirst = check.first;
+        image.header.checkSecond = check.second;
     }
-    for (int a = 0; a < 2; ++a)
-        for (std::uint32_t id : area[a]) {
-            const Record& r = records[id];
-            out.push_back(r.note);
-            out.push_back(static_cast<std::uint8_t>(r.links.size()));
-            for (std::uint32_t target : r.links) Append24(out, records[target].offset);
-            for (char c : *r.text) out.push_back(ScrambleByte(static_cast<std::uint8_t>(c)));
-            out.push_back(kScrambledZero);
-            wrote();
-        }
+    image.notes.clear();
+    for (const std::string& n : notes) image.notes.push_back(MakeNote(n));
+    image.records.reserve(records.size());
+    for (Record& r : records)
+        image.records.push_back({r.note, r.area, *r.text, std::move(r.links)});
+    for (int a = 0; a < 2; ++a) {
+        image.indexes[a].reserve(items[a].size());
+        for (const Item& item : items[a])
+            image.indexes[a].push_back({item.record, static_cast<std::uint8_t>(item.key.wordOffset)});
+        std::vector<Item>().swap(items[a]);
+    }
 
-    if (!WriteFileAtomically(path, out)) {
-        report_.error = "cannot write " + path;
-        return false;
+    std::optional<ModuleImage::Layout> layout = image.LayOut(options_.maxRecordOffset);
+    if (!layout) {
+        tooLarge = true;
+        return Status::Failure("the records of " + path + " pass the 16 MiB offset limit");
     }
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = image.Serialize(*layout, [&](double f) { progress(0.6 + 0.4 * f); });
+    } catch (const std::bad_alloc&) {
+        return Status::Failure("not enough memory for " + path);
+    }
+    if (Status s = WriteFileAtomically(path, bytes); !s) return s;
     progress(1.0);
     for (const std::string& m : messages) onMessage(m);
-    part.recordsA = area[0].size();
-    part.recordsB = area[1].size();
-    part.itemsA = items[0].size();
-    part.itemsB = items[1].size();
+    part.recordsA = image.areas[0].size();
+    part.recordsB = image.areas[1].size();
+    part.itemsA = image.indexes[0].size();
+    part.itemsB = image.indexes[1].size();
     part.notes = notes.size();
-    part.fileSize = h.fileSize;
-    return true;
+    part.fileSize = layout->header.fileSize;
+    return {};
 }
 
 } // namespace ov

@@ -2,7 +2,8 @@
 // Builds a module file from source lines in one pass over in-memory tables.
 
 #include "engine/Language.h"
-#include "engine/ModuleFormat.h"
+#include "engine/ModuleCodec.h"
+#include "engine/Status.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,7 +43,6 @@ struct BuildReport {
         std::uint32_t fileSize = 0;
     };
     std::vector<Part> parts;
-    std::string error;
 };
 
 class ModuleBuilder {
@@ -63,15 +63,15 @@ public:
 
     // Writes the module to path. When the records would pass the 24-bit offset limit
     // the lines are split over path, then path with "-2", "-3"... before ".ovd".
-    bool Write(const std::string& path, BuildReport& report);
+    Status Write(const std::string& path, BuildReport& report);
 
     const BuildReport& Report() const { return report_; }
 
 private:
     struct Line;
     struct Tables;
-    bool WritePart(const std::vector<const Line*>& lines, const std::string& path,
-                   BuildReport::Part& part, bool& tooLarge, int totalParts, int partIndex);
+    Status WritePart(const std::vector<const Line*>& lines, const std::string& path,
+                     BuildReport::Part& part, bool& tooLarge, int totalParts, int partIndex);
 
     BuildOptions options_;
     std::vector<Line> lines_;

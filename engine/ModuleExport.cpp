@@ -47,8 +47,7 @@ bool ExportModule(LanguageModule& m, const std::function<void(const std::string&
                 emit(Side(m, target) + " =<= " + Side(m, record));
             }
         }
-        // Next record: note, count, links, text and its terminator.
-        std::uint64_t next = std::uint64_t(m.TextOffset(record)) + text.size() + 1;
+        std::uint64_t next = m.RecordEnd(record);
         if (next <= at || next > h.fileSize) break;
         at = static_cast<std::uint32_t>(next);
     }

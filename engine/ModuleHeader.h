@@ -2,6 +2,7 @@
 // The 44-byte module header and the checks made before a module is used.
 
 #include "engine/Language.h"
+#include "engine/Status.h"
 
 #include <cstdint>
 #include <string>
@@ -28,25 +29,16 @@ struct ModuleHeader {
     bool IsThesaurus() const { return firstLanguage == 0; }
     bool IsDefinitions() const { return firstLanguage == secondLanguage; }
     bool IsUserModule() const { return checkFirst == 0 && checkSecond == 0 && !IsThesaurus(); }
-    std::uint32_t CheckBlockOffset() const { return offsetB + 4 * countB; }
+    std::uint64_t CheckBlockOffset() const;
 };
 
-void DecodeHeader(const unsigned char* bytes, ModuleHeader& header);
-void EncodeHeader(const ModuleHeader& header, unsigned char* bytes);
+// Whether a header (with its check block) describes exactly the layout of a module file
+// of actualSize bytes; the failure says why not.
+Status CheckHeader(const ModuleHeader& header, std::uint64_t actualSize);
 
-// Why a header (with its check block) cannot be used, or empty when it can.
-// actualSize is the length of the file on disk.
-std::string HeaderProblem(const ModuleHeader& header, std::uint64_t actualSize);
-bool CheckValueAcceptable(std::uint16_t value, LanguageCode code);
-
-// Reads and checks the header of a module file; false when the file cannot be read or
-// is not a usable module. problem (optional) receives the reason.
-bool ReadHeader(const std::string& path, ModuleHeader& header, std::string* problem = nullptr);
+// Reads and checks the header of a module file.
+Result<ModuleHeader> ReadHeader(const std::string& path);
 
 bool NeedsFormatUpdate(std::uint32_t flags);
-
-// Writes the 64-byte empty user module (languages ordered, lower first).
-bool CreateEmptyModule(const std::string& path, LanguageCode a, LanguageCode b,
-                       std::uint32_t flags);
 
 } // namespace ov

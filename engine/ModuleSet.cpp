@@ -1,14 +1,31 @@
 #include "engine/ModuleSet.h"
 
 #include "engine/MergedCursor.h"
+#include "engine/Text.h"
+
+#include <array>
+#include <span>
 
 namespace ov {
 
 bool ModuleSet::Add(std::unique_ptr<LanguageModule> module, const std::string& path) {
     if (!module) return false;
+    Result<ModuleHeader> header = ReadHeader(path);
+    if (!header) return false;
+    return Add(std::move(module), path, *header);
+}
+
+bool ModuleSet::Add(const std::string& path) { return Add(std::make_unique<LanguageModule>(), path); }
+
+bool ModuleSet::Add(const std::string& path, const ModuleHeader& header) {
+    return Add(std::make_unique<LanguageModule>(), path, header);
+}
+
+bool ModuleSet::Add(std::unique_ptr<LanguageModule> module, const std::string& path,
+                    const ModuleHeader& header) {
     if (openOnAdd_ && !module->IsOpen() && !module->Open(path)) return false;
     Slot slot;
-    if (!ReadHeader(path, slot.header)) return false;
+    slot.header = header;
     slot.module = std::move(module);
     slot.path = path;
     if (slots_.size() == slots_.capacity()) slots_.reserve(slots_.size() + 8);
@@ -19,8 +36,6 @@ bool ModuleSet::Add(std::unique_ptr<LanguageModule> module, const std::string& p
     slots_.push_back(std::move(slot));
     return true;
 }
-
-bool ModuleSet::Add(const std::string& path) { return Add(std::make_unique<LanguageModule>(), path); }
 
 void ModuleSet::Remove(std::size_t i) {
     if (i < slots_.size()) slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -73,6 +88,53 @@ std::vector<LanguageModule*> ModuleSet::OpenModulesOfActivePair() const {
             s.module->IsOpen())
             out.push_back(s.module.get());
     return out;
+}
+
+namespace {
+
+// A merged cursor over one cursor per open module of the active pair.
+template <typename MakeCursor>
+MergedCursor MergeModules(const std::vector<LanguageModule*>& modules, MakeCursor make) {
+    std::array<EntryCursor, MergedCursor::kMaxStreams> cursors;
+    std::size_t n = 0;
+    for (LanguageModule* module : modules)
+        if (n < cursors.size()) cursors[n++] = make(module);
+    return MergedCursor(std::span(cursors.data(), n));
+}
+
+} // namespace
+
+MergedCursor ModuleSet::Begin(LanguageCode language) const {
+    return MergeModules(OpenModulesOfActivePair(),
+                        [&](LanguageModule* m) { return StartCursor(m, language); });
+}
+
+MergedCursor ModuleSet::End(LanguageCode language) const {
+    return MergeModules(OpenModulesOfActivePair(),
+                        [&](LanguageModule* m) { return EndCursor(m, language); });
+}
+
+MergedCursor ModuleSet::Find(const char* text, LanguageCode language) const {
+    if (!text) text = "";
+    std::vector<Keyword> keywords = ExtractKeywords(text, language);
+    std::string search = keywords.empty() ? std::string(text) : std::string(keywords[0].word);
+    MergedCursor m = MergeModules(OpenModulesOfActivePair(), [&](LanguageModule* module) {
+        return FindInModule(module, search.c_str(), language);
+    });
+
+    // A phrase is looked up under its first keyword; move on to the first entry filed
+    // under that word that holds the whole phrase.
+    if (search != text && !m.AtEnd()) {
+        MergedCursor walk = m;
+        while (!walk.AtEnd() && BeginsWithFolded(search.c_str(), walk.ItemWord())) {
+            if (FindFolded(text, walk.EntryText().c_str()) != kNotFound) {
+                m = walk;
+                break;
+            }
+            walk.StepNextEntry();
+        }
+    }
+    return m;
 }
 
 } // namespace ov

@@ -19,9 +19,12 @@ public:
     ModuleSet(const ModuleSet&) = delete;
     ModuleSet& operator=(const ModuleSet&) = delete;
 
+    // Registers the module of the file at path, reading its header; false when the header
+    // is not usable (or, with openOnAdd, the module does not open).
     bool Add(std::unique_ptr<LanguageModule> module, const std::string& path);
-    // Registers the file at path with a new module; false when its header is not usable.
     bool Add(const std::string& path);
+    // The same with the header already read (ReadHeader) by the caller.
+    bool Add(const std::string& path, const ModuleHeader& header);
     void Remove(std::size_t i);
 
     void SetActivePair(LanguageCode a, LanguageCode b);
@@ -55,6 +58,9 @@ public:
     MergedCursor Find(const char* text, LanguageCode language) const;
 
 private:
+    bool Add(std::unique_ptr<LanguageModule> module, const std::string& path,
+             const ModuleHeader& header);
+
     struct Slot {
         ModuleHeader header;
         std::unique_ptr<LanguageModule> module;

@@ -1,8 +1,11 @@
 #include "engine/Text.h"
 
+#include "engine/Encoding.h"
+
 #include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace ov {
@@ -61,37 +64,86 @@ constexpr std::array<unsigned char, 256> MakeFoldLowerTable() {
 }
 constexpr std::array<unsigned char, 256> kFoldLower = MakeFoldLowerTable();
 
-// Dictionary order: punctuation, then each letter as a á à â ä ã å æ A Á À ..., then digits,
-// then the remaining symbols. Row = high hex digit of the byte.
-constexpr std::array<unsigned char, 256> kWeight = {
-    //  0    1    2    3    4    5    6    7    8    9    A    B    C    D    E    F
-    0,   224, 210, 3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  // 00
-    16,  17,  18,  19,  20,  21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  // 10
-    32,  33,  34,  35,  36,  37,  38,  39,  40,  41,  42,  43,  44,  45,  46,  47,  // 20
-    181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 48,  49,  50,  51,  52,  53,  // 30
-    54,  73,  82,  85,  88,  94,  100, 102, 104, 110, 116, 118, 120, 122, 125, 135, // 40
-    144, 146, 148, 151, 154, 160, 166, 168, 170, 174, 179, 55,  56,  57,  58,  59,  // 50
-    60,  65,  81,  83,  87,  89,  99,  101, 103, 105, 115, 117, 119, 121, 123, 127, // 60
-    143, 145, 147, 149, 153, 155, 165, 167, 169, 171, 177, 61,  62,  63,  64,  191, // 70
-    192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 152, 202, 141, 203, 180, 204, // 80
-    205, 206, 207, 208, 209, 2,   211, 212, 213, 214, 150, 215, 133, 216, 178, 176, // 90
-    217, 218, 219, 220, 221, 222, 223, 1,   225, 226, 227, 228, 229, 230, 231, 232, // A0
-    233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245, 246, 247, 248, // B0
-    75,  74,  76,  78,  77,  79,  80,  86,  96,  95,  97,  98,  112, 111, 113, 114, // C0
-    249, 126, 137, 136, 138, 140, 139, 250, 142, 162, 161, 163, 164, 175, 251, 252, // D0
-    67,  66,  68,  70,  69,  71,  72,  84,  91,  90,  92,  93,  107, 106, 108, 109, // E0
-    253, 124, 129, 128, 130, 132, 131, 254, 134, 157, 156, 158, 159, 172, 255, 173, // F0
-};
+// Dictionary order, lowest weight first: every Windows-1252 byte once, written as its
+// character (escapes for the invisible ones). Each letter comes with its accented forms,
+// then its capital and the capital's accented forms; the digits follow every letter.
+using namespace std::string_view_literals;
 
-constexpr bool IsPermutation(const std::array<unsigned char, 256>& t) {
-    std::array<bool, 256> seen{};
-    for (unsigned char w : t) {
-        if (seen[w]) return false;
-        seen[w] = true;
-    }
-    return true;
+// clang-format off
+constexpr std::u8string_view kDictionaryOrder[] = {
+    u8"\0§•"sv, // the end of a text; the section sign and the bullet before all else
+    u8"\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F"
+    u8"\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F",
+    u8" !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~",
+    u8"aáàâäãåæ" u8"AÁÀÂÄÃÅÆ",
+    u8"b"        u8"B",
+    u8"cç"       u8"CÇ",
+    u8"d"        u8"D",
+    u8"eéèêë"    u8"EÉÈÊË",
+    u8"f"        u8"F",
+    u8"g"        u8"G",
+    u8"h"        u8"H",
+    u8"iíìîï"    u8"IÍÌÎÏ",
+    u8"j"        u8"J",
+    u8"k"        u8"K",
+    u8"l"        u8"L",
+    u8"m"        u8"M",
+    u8"nñ"       u8"NÑ",
+    u8"oóòôöõœø" u8"OÓÒÔÖÕŒØ",
+    u8"p"        u8"P",
+    u8"q"        u8"Q",
+    u8"r"        u8"R",
+    u8"sš"       u8"SŠ",
+    u8"t"        u8"T",
+    u8"uúùûü"    u8"UÚÙÛÜ",
+    u8"v"        u8"V",
+    u8"w"        u8"W",
+    u8"x"        u8"X",
+    u8"yýÿ"      u8"YÝŸ",
+    u8"zž"       u8"ZŽ",
+    u8"0123456789",
+    // The remaining symbols; bytes 2 and 1 stand where the bullet and the section sign
+    // would.
+    u8"\x7F€\u0081‚ƒ„…†‡ˆ‰‹\u008D\u008F\u0090‘’“”\x02–—˜™›\u009D",
+    u8"\u00A0¡¢£¤¥¦\x01¨©ª«¬\u00AD®¯°±²³´µ¶·¸¹º»¼½¾¿",
+    u8"Ð×Þß",
+    u8"ð÷þ",
+};
+// clang-format on
+
+// One UTF-8 character of a row, advancing i.
+constexpr char32_t NextCharacter(std::u8string_view row, std::size_t& i) {
+    const unsigned lead = row[i++];
+    if (lead < 0x80) return lead;
+    const int extra = lead >= 0xE0 ? 2 : 1;
+    char32_t cp = lead & (extra == 2 ? 0x0F : 0x1F);
+    for (int k = 0; k < extra; ++k) cp = (cp << 6) | (row[i++] & 0x3F);
+    return cp;
 }
-static_assert(IsPermutation(kWeight), "collation weights must be a permutation of 0-255");
+
+// Not a constant expression, so that a table that breaks the rule does not compile.
+inline void BadDictionaryOrder(const char*) {}
+
+constexpr std::array<unsigned char, 256> MakeWeights() {
+    std::array<unsigned char, 256> weight{};
+    std::array<bool, 256> placed{};
+    int next = 0;
+    for (std::u8string_view row : kDictionaryOrder) {
+        for (std::size_t i = 0; i < row.size();) {
+            const int byte = CodePointToCp1252(NextCharacter(row, i));
+            if (byte < 0) BadDictionaryOrder("a character outside Windows-1252");
+            if (placed[byte]) BadDictionaryOrder("a byte placed twice");
+            placed[byte] = true;
+            weight[byte] = static_cast<unsigned char>(next++);
+        }
+    }
+    if (next != 256) BadDictionaryOrder("a byte is missing");
+    return weight;
+}
+
+constexpr std::array<unsigned char, 256> kWeight = MakeWeights();
+static_assert(kWeight[0] == 0 && kWeight[0xA7] == 1 && kWeight[0x95] == 2 && kWeight['a'] == 65 &&
+              kWeight[0xC9] == 95 && kWeight['0'] == 181 && kWeight[0xFE] == 255);
 
 inline unsigned char U(char c) { return static_cast<unsigned char>(c); }
 

@@ -92,7 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       "essere",
                                       "an\xA5"
                                       "fangen",
+                                      "anfangen",
+                                      "\x9F"
+                                      "bersetzen",
+                                      "+",
                                       "be",
+                                      "have",
+                                      "can",
                                       "falar",
                                       "p\x99r", // pôr
                                       "x"};

@@ -8,7 +8,7 @@
 #include "engine/LanguageModule.h"
 #include "engine/MergedCursor.h"
 #include "engine/ModuleExport.h"
-#include "engine/ModuleFormat.h"
+#include "engine/ModuleCodec.h"
 #include "engine/ModuleSet.h"
 #include "engine/Text.h"
 
@@ -99,7 +99,7 @@ void Read(const MergedCursor& c) {
     Touch(c.Text());
     Touch(c.Note());
     Touch(c.EntryText());
-    RangeSums r = c.Ranges();
+    const MergedCursor::RangeSums r = c.Ranges();
     gSink =
         gSink +
         static_cast<std::size_t>(c.WordOffset() + c.WordEnd() + c.SubLineCount() + c.SubLineSum()) +
@@ -192,8 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!WriteModule(data, size)) return 0;
     const std::string& path = ModulePath();
 
-    ModuleHeader header;
-    bool usable = ReadHeader(path, header);
+    bool usable = ReadHeader(path).Ok();
     LanguageModule direct;
     bool opened = direct.Open(path);
     if (!opened) return 0;

@@ -45,12 +45,26 @@ if [ -x "$conjgen" ] && [ -f "$paradigms" ]; then
     for name in irregular first; do
         "$conjgen" generate --lang fr "$work/$name.tsv" "$conjugation/seed-$name.ovt" "$work/$name.txt" >/dev/null
     done
+    # German: separable (•) and inseparable (+) keys, a trailing word, the whole verbs.
+    german=$here/../build/data/conjugators/german.tsv
+    if [ -f "$german" ]; then
+        grep -E '^(an•fangen|über\+setzen|Rad fahren|sein|haben|werden|können|müssen|wissen|bitten|fahren|laufen|erlöschen|essen)	' \
+            "$german" >"$work/german.tsv"
+        "$conjgen" generate --lang de "$work/german.tsv" "$conjugation/seed-german.ovt" "$work/german.txt" >/dev/null
+    fi
+    # English: be and have, modal verbs, every marker and text field.
+    english=$here/../build/data/conjugators/english.tsv
+    if [ -f "$english" ]; then
+        grep -E '^(be|have|can|must|go|stop|carry|pay|panic|quiz|watch|love|die|cut)	' \
+            "$english" >"$work/english.tsv"
+        "$conjgen" generate --lang en "$work/english.tsv" "$conjugation/seed-english.ovt" "$work/english.txt" >/dev/null
+    fi
     # Portuguese: verbs of the models with stem-change codes and notes.
     portuguese=$here/../build/data/conjugators/portuguese.tsv
     if [ -f "$portuguese" ]; then
         grep -E '^(falar|pôr|ser|ir|dormir|sentir|subir|convergir|emergir|abolir|enxaguar|dizer|traduzir|dar)	' \
             "$portuguese" >"$work/portuguese.tsv"
-        "$conjgen" generate --lang portuguese "$work/portuguese.tsv" "$conjugation/seed-portuguese.ovt" "$work/portuguese.txt" >/dev/null
+        "$conjgen" generate --lang pt "$work/portuguese.tsv" "$conjugation/seed-portuguese.ovt" "$work/portuguese.txt" >/dev/null
     fi
     ls -l "$conjugation"/seed-*.ovt
 else

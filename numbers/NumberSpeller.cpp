@@ -326,9 +326,9 @@ constexpr Word kPortugueseAnd = " e ";
 constexpr Word kPortugueseComma = ", ";
 
 // Short (Brazilian) scale by level of three digits: level 1 the thousands, 2 the
-// millions... Singular for a group value of at most 1. The Part stops at the
-// quadrillions (18 digits); the quintillions and sextillions carry the spelling to
-// the 24 digits the dialog admits.
+// millions... Singular for a group value of at most 1. The scale continues past the
+// quadrillions (18 digits) to the sextillions so that every number of the dialog's 24
+// digits is spelled.
 struct PortugueseScale {
     Word singular;
     Word plural;
@@ -340,13 +340,13 @@ constexpr PortugueseScale kPortugueseScale[] = {
     {"bilhão",     "bilhões"},      // 10^9
     {"trilhão",    "trilhões"},     // 10^12
     {"quatrilhão", "quatrilhões"},  // 10^15
-    {"quintilhão", "quintilhões"},  // 10^18, beyond the Part
-    {"sextilhão",  "sextilhões"},   // 10^21, beyond the Part
+    {"quintilhão", "quintilhões"},  // 10^18
+    {"sextilhão",  "sextilhões"},   // 10^21
 };
 
 // clang-format on
 
-// The pair counts the Parts give for each word table.
+// Every number that has a word of its own in each table, and no more.
 static_assert(std::size(kEnglishWords) == 29 && std::size(kFrenchWords) == 101 &&
               std::size(kGermanWords) == 29 && std::size(kSpanishWords) == 46 &&
               std::size(kItalianWords) == 29);

@@ -1,5 +1,5 @@
 #pragma once
-// Numbers in words in the dictionary's six languages (Parts 3.1 and 3.2).
+// Numbers in words in the dictionary's six languages.
 
 #include "engine/Language.h"
 

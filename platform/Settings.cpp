@@ -104,12 +104,16 @@ Settings::Settings()
     : store_(std::make_unique<QSettings>(QStringLiteral("Orvanda"),
                                          QStringLiteral("Orvanda Standard"))) {
     preserveIfMalformed(*store_);
+    // A write replaces the file whole, never leaving half of it behind.
+    store_->setAtomicSyncRequired(true);
     store_->beginGroup(QStringLiteral("Settings"));
 }
 
 Settings::Settings(const QString& iniFile)
     : store_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {
     preserveIfMalformed(*store_);
+    // A write replaces the file whole, never leaving half of it behind.
+    store_->setAtomicSyncRequired(true);
     store_->beginGroup(QStringLiteral("Settings"));
 }
 
@@ -160,6 +164,7 @@ void Settings::setNumber(Setting key, int value) {
         return;
     }
     store_->setValue(nameOf(info), value);
+    changed();
 }
 
 void Settings::setText(Setting key, const QString& value) {
@@ -169,6 +174,7 @@ void Settings::setText(Setting key, const QString& value) {
         return;
     }
     store_->setValue(nameOf(info), value);
+    changed();
 }
 
 QString Settings::readText(int stringId) const {
@@ -201,11 +207,13 @@ bool Settings::writeText(int stringId, const QString& value) {
         return false;
     }
     store_->setValue(nameOf(*info), value);
+    changed();
     return true;
 }
 
 void Settings::writeText(const QString& name, const QString& value) {
     store_->setValue(name, value);
+    changed();
 }
 
 bool Settings::writeNumber(int stringId, int value) {
@@ -215,10 +223,32 @@ bool Settings::writeNumber(int stringId, int value) {
         return false;
     }
     store_->setValue(nameOf(*info), value);
+    changed();
     return true;
 }
 
+void Settings::setSaveDelay(int milliseconds) {
+    if (milliseconds <= 0) {
+        saveTimer_.reset();
+        return;
+    }
+    if (!saveTimer_) {
+        saveTimer_ = std::make_unique<QTimer>();
+        saveTimer_->setSingleShot(true);
+        QObject::connect(saveTimer_.get(), &QTimer::timeout, [this] {
+            if (const QString problem = sync(); !problem.isEmpty())
+                qWarning("%s", qPrintable(problem));
+        });
+    }
+    saveTimer_->setInterval(milliseconds);
+}
+
+void Settings::changed() {
+    if (saveTimer_) saveTimer_->start();
+}
+
 QString Settings::sync() {
+    if (saveTimer_) saveTimer_->stop();
     store_->sync();
     // Malformed content was reported when the store was opened.
     if (store_->status() == QSettings::AccessError)

@@ -3,6 +3,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <span>
@@ -81,15 +82,23 @@ public:
     void writeText(const QString& name, const QString& value);
     bool writeNumber(int stringId, int value);
 
-    // Writes pending changes; returns a description of the failure, or an empty text.
+    // Writes pending changes (atomically: the file is replaced whole); returns a description
+    // of the failure, or an empty text.
     QString sync();
     QString fileName() const;
 
+    // With a delay above 0, changes are written that long after the last of a burst, so that
+    // a crash or a kill loses at most that much. 0 (the default) writes only in sync().
+    void setSaveDelay(int milliseconds);
+
 private:
+    void changed();
+
     int readNumber(const QString& name, int fallback) const;
     QString readText(const QString& name, const QString& fallback) const;
 
     std::unique_ptr<QSettings> store_;
+    std::unique_ptr<QTimer> saveTimer_;
 };
 
 } // namespace ov

@@ -14,6 +14,7 @@ BUILD_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus xvfb xauth
   zlib1g-dev
+  qt6-translations-l10n fonts-liberation2
 )
 
 # Sources of the dictionaries that the run command builds (see docs/DATA.md). The tests
@@ -51,6 +52,15 @@ ensure_packages() {
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# node and npm for the Spanish conjugation source (tools/conjugation/es). Some nodejs
+# packages bring npm, Debian's has it apart: look for the programs, not the packages.
+ensure_node() {
+  if command -v node >/dev/null && command -v npm >/dev/null; then
+    return
+  fi
+  ensure_packages nodejs npm
 }
 
 # configure_build DIR [cmake options...]

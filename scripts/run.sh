@@ -3,6 +3,7 @@
 source "$(dirname "$0")/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${DATA_PACKAGES[@]}"
+ensure_node
 
 say "Building the programs (build/)"
 configure_build build -DORVANDA_BUILD_GUI=ON

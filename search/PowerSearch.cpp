@@ -40,26 +40,13 @@ std::uint32_t BlockBound(LanguageModule& module, std::uint32_t start, std::uint3
 }
 
 // Keeps only the items whose word begins with the letter, ignoring case and accents.
-void NarrowToLetter(Stream& stream, unsigned char letter) {
-    EntryCursor& c = stream.cursor;
+void NarrowToLetter(EntryCursor& c, unsigned char letter) {
     LanguageModule* module = c.Module();
     if (!module || c.Start() >= c.End()) return;
     unsigned weight = CollationWeight(FoldChar(letter));
     std::uint32_t lo = BlockBound(*module, c.Start(), c.End(), weight, false);
     std::uint32_t hi = BlockBound(*module, lo, c.End(), weight, true);
     c.SetRange(module, lo, hi, lo);
-    stream.Refresh();
-}
-
-// The results begin at the first match: stepping back never goes before it.
-void SetLowerBounds(MergedCursor& cursor) {
-    for (int i = 0; i < cursor.StreamCount(); ++i) {
-        Stream& s = cursor.StreamAt(i);
-        EntryCursor& c = s.cursor;
-        c.SetRange(c.Module(), c.Position(), c.End(), c.Position());
-        s.Refresh();
-    }
-    cursor.ChooseCurrent();
 }
 
 } // namespace
@@ -101,7 +88,8 @@ PowerSearchResult PowerSearch(const ModuleSet& set, const char* text, LanguageCo
     }
     std::string pattern = BuildPattern(text, options);
     auto filter = std::make_unique<PowerSearchFilter>(options, language, limits);
-    if (!filter->Compile(pattern, &result.error)) {
+    if (Status compiled = filter->Compile(pattern); !compiled) {
+        result.error = compiled.Message();
         result.status = PowerSearchStatus::InvalidExpression;
         return result;
     }
@@ -110,13 +98,14 @@ PowerSearchResult PowerSearch(const ModuleSet& set, const char* text, LanguageCo
         return result;
     }
 
+    std::vector<EntryCursor> starts;
+    const unsigned char letter = NarrowingLetter(pattern, language);
+    for (LanguageModule* module : set.OpenModulesOfActivePair()) {
+        starts.push_back(StartCursor(module, language));
+        if (letter) NarrowToLetter(starts.back(), letter);
+    }
+    result.cursor = MergedCursor(starts);
     MergedCursor& cursor = result.cursor;
-    for (LanguageModule* module : set.OpenModulesOfActivePair())
-        cursor.AddStream(StartCursor(module, language));
-    if (unsigned char letter = NarrowingLetter(pattern, language))
-        for (int i = 0; i < cursor.StreamCount(); ++i)
-            NarrowToLetter(cursor.StreamAt(i), letter);
-    cursor.ChooseCurrent();
 
     filter->First(cursor);
     if (filter->Stopped()) {
@@ -125,7 +114,8 @@ PowerSearchResult PowerSearch(const ModuleSet& set, const char* text, LanguageCo
         result.error = filter->StopReason();
         return result;
     }
-    SetLowerBounds(cursor);
+    // The results begin at the first match: stepping back never goes before it.
+    cursor.StartRangesHere();
     result.status = cursor.AtEnd() ? PowerSearchStatus::NoMatch : PowerSearchStatus::Found;
     cursor.SetFilter(std::move(filter));
     return result;

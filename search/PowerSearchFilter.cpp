@@ -82,7 +82,7 @@ PowerSearchFilter::~PowerSearchFilter() {
     if (ready_) boost::regfreeA(&regex_->compiled);
 }
 
-bool PowerSearchFilter::Compile(std::string_view pattern, std::string* error) {
+Status PowerSearchFilter::Compile(std::string_view pattern) {
     if (ready_) boost::regfreeA(&regex_->compiled);
     ready_ = false;
     // Zeroed: the library reuses a structure that already carries its magic number.
@@ -91,22 +91,16 @@ bool PowerSearchFilter::Compile(std::string_view pattern, std::string* error) {
     compiled_.assign(pattern);
     for (char& c : compiled_)
         c = static_cast<char>(fold_[U(c)]);
-    if (compiled_.empty()) {
-        if (error) *error = "the expression is empty";
-        return false;
-    }
+    if (compiled_.empty()) return Status::Failure("the expression is empty");
     int flags = boost::REG_EXTENDED | (options_.matchCase ? 0 : boost::REG_ICASE);
     int rc = boost::regcompA(&regex_->compiled, compiled_.c_str(), flags);
     if (rc != 0) {
-        if (error) {
-            char message[256] = {};
-            boost::regerrorA(rc, &regex_->compiled, message, sizeof message);
-            *error = message[0] ? message : "the expression does not compile";
-        }
-        return false;
+        char message[256] = {};
+        boost::regerrorA(rc, &regex_->compiled, message, sizeof message);
+        return Status::Failure(message[0] ? message : "the expression does not compile");
     }
     ready_ = true;
-    return true;
+    return {};
 }
 
 std::unique_ptr<CursorFilter> PowerSearchFilter::Clone() const {
@@ -150,7 +144,7 @@ bool PowerSearchFilter::Matches(const std::string& text) {
 
 bool PowerSearchFilter::Accepts(const MergedCursor& cursor) {
     if (cursor.AtEnd()) return false;
-    const EntryCursor& item = cursor.Current().cursor;
+    const EntryCursor& item = cursor.CurrentCursor();
     const std::string& text = item.EntryText();
     // Every entry is tested once, through the item of its first keyword.
     int offset = item.WordOffset();
@@ -176,24 +170,6 @@ bool PowerSearchFilter::TimeUp() {
 
 namespace {
 
-void JumpToEnd(MergedCursor& cursor) {
-    for (int i = 0; i < cursor.StreamCount(); ++i) {
-        Stream& s = cursor.StreamAt(i);
-        s.cursor.Seek(s.cursor.End());
-        s.Refresh();
-    }
-    cursor.ChooseCurrent();
-}
-
-void JumpToStart(MergedCursor& cursor) {
-    for (int i = 0; i < cursor.StreamCount(); ++i) {
-        Stream& s = cursor.StreamAt(i);
-        s.cursor.Seek(s.cursor.Start());
-        s.Refresh();
-    }
-    cursor.ChooseCurrent();
-}
-
 void RewindToEntryLine(MergedCursor& cursor) {
     for (int i = 0; i < kMaxEntryLines && cursor.OnSubLine(); ++i)
         cursor.StepPrevious();
@@ -203,7 +179,7 @@ void RewindToEntryLine(MergedCursor& cursor) {
 
 void PowerSearchFilter::SeekForward(MergedCursor& cursor) {
     if (Stopped()) {
-        JumpToEnd(cursor);
+        cursor.ToEnd();
         return;
     }
     StartClock();
@@ -212,7 +188,7 @@ void PowerSearchFilter::SeekForward(MergedCursor& cursor) {
         if (Stopped() || TimeUp()) break;
         cursor.StepNextEntry();
     }
-    if (Stopped()) JumpToEnd(cursor);
+    if (Stopped()) cursor.ToEnd();
 }
 
 void PowerSearchFilter::First(MergedCursor& cursor) {
@@ -239,7 +215,7 @@ void PowerSearchFilter::Advance(MergedCursor& cursor) {
 void PowerSearchFilter::RestOnFirstMatch(MergedCursor& cursor) {
     // The start is the first match, a line the caller has shown already; a walk back
     // that gave up must still end somewhere the caller's loops recognise.
-    JumpToStart(cursor);
+    cursor.ToStart();
     Accepts(cursor);
 }
 
@@ -261,7 +237,7 @@ void PowerSearchFilter::Previous(MergedCursor& cursor) {
     bool accepted = false;
     for (;;) {
         cursor.StepPrevious();
-        const EntryCursor& item = cursor.Current().cursor;
+        const EntryCursor& item = cursor.CurrentCursor();
         if (item.Module() != lastModule || item.Position() != lastPosition) {
             lastModule = item.Module();
             lastPosition = item.Position();

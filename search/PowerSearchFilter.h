@@ -24,8 +24,8 @@ public:
     PowerSearchFilter& operator=(const PowerSearchFilter&) = delete;
 
     // Compiles a final pattern (see BuildPattern). On failure the filter is not ready and
-    // error receives the reason.
-    bool Compile(std::string_view pattern, std::string* error = nullptr);
+    // The failure says why the expression does not compile.
+    Status Compile(std::string_view pattern);
     bool Ready() const { return ready_; }
     const std::string& Pattern() const { return pattern_; }
     const SearchOptions& Options() const { return options_; }

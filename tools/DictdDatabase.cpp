@@ -1,10 +1,10 @@
 #include "tools/DictdDatabase.h"
 
+#include "engine/FileIo.h"
+
 #include <zlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unordered_set>
 
 namespace ov {
@@ -31,21 +31,9 @@ std::optional<std::uint64_t> DecodeDictdNumber(std::string_view digits) {
     return v;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(s).str();
-}
-
-std::optional<std::string> ReadGzipFile(const std::string& path, std::string& error) {
+Result<std::string> ReadGzipFile(const std::string& path) {
     gzFile f = gzopen(path.c_str(), "rb");
-    if (!f) {
-        error = "cannot open " + path;
-        return std::nullopt;
-    }
+    if (!f) return Status::Failure("cannot open " + path);
     gzbuffer(f, 1 << 17);
     std::string out;
     std::string chunk(1 << 20, '\0');
@@ -53,45 +41,35 @@ std::optional<std::string> ReadGzipFile(const std::string& path, std::string& er
         int n = gzread(f, chunk.data(), static_cast<unsigned>(chunk.size()));
         if (n < 0) {
             int code = 0;
-            error = path + ": " + gzerror(f, &code);
+            Status failure = Status::Failure(path + ": " + gzerror(f, &code));
             gzclose(f);
-            return std::nullopt;
+            return failure;
         }
         if (n == 0) break;
         out.append(chunk.data(), static_cast<std::size_t>(n));
     }
     // A stream cut short reads like an end of file; only closing tells.
-    if (gzclose(f) != Z_OK) {
-        error = path + ": the compressed data ends early";
-        return std::nullopt;
-    }
+    if (gzclose(f) != Z_OK) return Status::Failure(path + ": the compressed data ends early");
     return out;
 }
 
-bool DictdDatabase::Open(const std::string& indexPath) {
-    auto index = ReadWholeFile(indexPath);
-    if (!index) {
-        error_ = "cannot read " + indexPath;
-        return false;
-    }
+Status DictdDatabase::Open(const std::string& indexPath) {
+    Result<std::string> index = ReadFileText(indexPath);
+    if (!index) return index.GetStatus();
     std::string base = indexPath;
     if (base.size() > 6 && base.compare(base.size() - 6, 6, ".index") == 0)
         base.resize(base.size() - 6);
-    std::optional<std::string> dict;
-    if (std::filesystem::exists(base + ".dict.dz")) {
-        dict = ReadGzipFile(base + ".dict.dz", error_);
-        if (!dict) return false;
-    } else {
-        dict = ReadWholeFile(base + ".dict");
-        if (!dict) {
-            error_ = "cannot read " + base + ".dict.dz or " + base + ".dict";
-            return false;
-        }
+    const bool compressed = std::filesystem::exists(base + ".dict.dz");
+    Result<std::string> dict = compressed ? ReadGzipFile(base + ".dict.dz") : ReadFileText(base + ".dict");
+    if (!dict) {
+        if (compressed) return dict.GetStatus();
+        return Status::Failure("cannot read " + base + ".dict.dz or " + base + ".dict");
     }
-    return Load(std::move(*index), std::move(*dict));
+    Load(std::move(*index), std::move(*dict));
+    return {};
 }
 
-bool DictdDatabase::Load(std::string index, std::string dict) {
+void DictdDatabase::Load(std::string index, std::string dict) {
     dict_ = std::move(dict);
     entries_.clear();
     malformed_ = 0;
@@ -122,7 +100,6 @@ bool DictdDatabase::Load(std::string index, std::string dict) {
         if (!seen.insert(*offset).second) continue;
         entries_.emplace_back(dict_.data() + *offset, *length);
     }
-    return true;
 }
 
 } // namespace ov

@@ -1,7 +1,10 @@
 #include "tools/FreedictImporter.h"
 
+#include "tools/Qualifiers.h"
+
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 namespace ov {
 
@@ -261,7 +264,7 @@ std::optional<std::string> FreedictImporter::Clean(std::string_view text, const 
     auto out = ToCp1252Text(text, clean_);
     if (!out || out->empty()) {
         if (clean_.dropped + clean_.badUtf8 != dropped)
-            ++report[std::string(what) + " dropped (no Windows-1252 form)"];
+            ++counts[std::string(what) + " dropped (no Windows-1252 form)"];
         return std::nullopt;
     }
     return out;
@@ -288,29 +291,88 @@ void FreedictImporter::Learn(const FreedictEntry& entry, LanguageCode from, Lang
     const bool other = from == to_ && to == from_;
     const bool numbers = other && KeepsNumbers(entry);
     for (const FreedictHead& h : entry.heads) {
-        auto head = ToCp1252Text(h.text, scratch);
-        if (!head) continue;
-        if (other)
-            for (const FreedictSense& s : entry.senses)
-                for (const FreedictTranslation& t : s.translations)
-                    if (auto text = ToCp1252Text(t.text, scratch); text && !text->empty()) {
-                        givenElsewhere_.insert(PairKey(*head, *text));
-                        if (numbers && s.number > 0)
-                            numberedElsewhere_.insert(PairKey(*head, *text));
-                    }
+        auto cleaned = ToCp1252Text(h.text, scratch);
+        if (!cleaned) continue;
+        const Qualified head = SplitQualifiers(*cleaned);
+        if (head.word.empty()) continue;
         Grammar g = ParseGrammarLabels(h.grammar);
-        grammar_.Learn(from, *head, g, true);
+        grammar_.Learn(from, head.word, g, true);
+        Untyped untyped{from, to, head.word, {}};
         for (const FreedictSense& s : entry.senses) {
             for (const FreedictTranslation& t : s.translations) {
                 auto text = ToCp1252Text(t.text, scratch);
-                if (!text) continue;
+                if (!text || text->empty()) continue;
+                const std::string plain = SplitQualifiers(*text).word;
+                if (plain.empty()) continue;
+                if (other) {
+                    givenElsewhere_.insert(PairKey(head.word, plain));
+                    if ((numbers && s.number > 0) || !s.labels.empty() ||
+                        !head.qualifiers.empty() || plain != *text)
+                        decoratedElsewhere_.insert(PairKey(head.word, plain));
+                }
+                Grammar own = t.grammar.empty() ? Grammar() : ParseGrammarLabels(t.grammar);
                 if (!t.grammar.empty())
-                    grammar_.Learn(to, *text, ParseGrammarLabels(t.grammar), true);
+                    grammar_.Learn(to, plain, own, true);
                 else
-                    grammar_.Learn(to, *text, ClassOf(g), false);
+                    grammar_.Learn(to, plain, ClassOf(g), false);
+                if (g.pos == PartOfSpeech::None) untyped.translations.emplace_back(plain, own);
             }
         }
+        if (g.pos == PartOfSpeech::None && !untyped.translations.empty())
+            untyped_.push_back(std::move(untyped));
     }
+    settled_ = false;
+}
+
+void FreedictImporter::Settle() {
+    // The importers of both directions read the same two databases (in another order) and
+    // must lend the same: each round is worked out from what is known before it, and a
+    // word is lent a part of speech only where nothing is known of it and every entry
+    // agrees. What a headword takes from its translations it passes on, as the lines
+    // written do, to its translations that have none ("promover: advance, promote").
+    for (int round = 0; round < 4; ++round) {
+        std::unordered_map<std::string, std::pair<PartOfSpeech, bool>> lent; // pos, headword
+        auto propose = [&](LanguageCode language, const std::string& text, PartOfSpeech pos,
+                           bool headword) {
+            if (pos == PartOfSpeech::None ||
+                grammar_.Resolve(language, text, Grammar()).pos != PartOfSpeech::None)
+                return;
+            auto [it, fresh] = lent.emplace(static_cast<char>('0' + language) + text,
+                                            std::make_pair(pos, headword));
+            if (!fresh && it->second.first != pos) it->second.first = PartOfSpeech::None;
+        };
+        for (const Untyped& u : untyped_) {
+            Grammar hg = grammar_.Resolve(u.from, u.head, Grammar());
+            if (hg.pos == PartOfSpeech::None) {
+                PartOfSpeech agreed = PartOfSpeech::None;
+                bool agree = true;
+                for (const auto& [text, own] : u.translations) {
+                    PartOfSpeech pos = grammar_.Resolve(u.to, text, own).pos;
+                    if (pos == PartOfSpeech::None) continue;
+                    if (agreed != PartOfSpeech::None && agreed != pos) agree = false;
+                    agreed = pos;
+                }
+                if (!agree) continue;
+                hg.pos = agreed;
+                propose(u.from, u.head, agreed, true);
+            }
+            if (hg.pos == PartOfSpeech::None) continue;
+            for (const auto& [text, own] : u.translations)
+                if (own.pos == PartOfSpeech::None)
+                    propose(u.to, text, grammar_.Resolve(u.to, text, ClassOf(hg)).pos, false);
+        }
+        bool learnt = false;
+        for (const auto& [key, lend] : lent) {
+            if (lend.first == PartOfSpeech::None) continue;
+            Grammar g;
+            g.pos = lend.first;
+            grammar_.Learn(static_cast<LanguageCode>(key[0] - '0'), key.substr(1), g, lend.second);
+            learnt = true;
+        }
+        if (!learnt) break;
+    }
+    untyped_.clear();
+    settled_ = true;
 }
 
 void FreedictImporter::Link(const std::string& head, const std::string& headNote,
@@ -327,20 +389,26 @@ void FreedictImporter::Link(const std::string& head, const std::string& headNote
 }
 
 void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
-    ++report["entries"];
-    report["glosses dropped (definitions in the source language)"] += entry.glosses;
-    report["conversion debris dropped"] += entry.debris;
+    if (!settled_) Settle();
+    ++counts["entries"];
+    counts["glosses dropped (definitions in the source language)"] += entry.glosses;
+    counts["conversion debris dropped"] += entry.debris;
 
     struct Target {
-        std::string text;
+        std::string text;  // as the source writes it, with its remarks: "Gei\xDF (ugs.)"
+        std::string plain; // the word: "Gei\xDF"
         Grammar grammar;
     };
     const bool keepNumbers = KeepsNumbers(entry);
 
     for (const FreedictHead& h : entry.heads) {
-        auto head = Clean(h.text, "headwords");
-        if (!head) continue;
-        Grammar hg = ParseGrammarLabels(h.grammar, &report["unknown grammar labels"]);
+        auto cleaned = Clean(h.text, "headwords");
+        if (!cleaned) continue;
+        const Qualified qualified = SplitQualifiers(*cleaned);
+        if (qualified.word.empty()) continue;
+        const std::string& head = qualified.word;
+        if (!qualified.qualifiers.empty()) ++counts["remarks taken off headwords"];
+        Grammar hg = ParseGrammarLabels(h.grammar, &counts["unknown grammar labels"]);
 
         // Translations first: a headword without grammar takes the part of speech that
         // all its translations agree on.
@@ -350,12 +418,15 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
             for (const FreedictTranslation& t : s.translations) {
                 auto text = Clean(t.text, "translations");
                 if (!text) continue;
+                std::string plain = SplitQualifiers(*text).word;
+                if (plain.empty()) continue;
                 Grammar g = t.grammar.empty() ? ClassOf(hg) : ParseGrammarLabels(t.grammar);
-                targets.push_back({*text, grammar_.Resolve(to_, *text, g)});
+                g = grammar_.Resolve(to_, plain, g);
+                targets.push_back({*text, std::move(plain), g});
             }
             senses.push_back(std::move(targets));
         }
-        hg = grammar_.Resolve(from_, *head, hg);
+        hg = grammar_.Resolve(from_, head, hg);
         if (hg.pos == PartOfSpeech::None) {
             std::optional<PartOfSpeech> agreed;
             bool agree = true;
@@ -367,10 +438,10 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
                 }
             if (agreed && agree) {
                 hg.pos = *agreed;
-                hg = grammar_.Resolve(from_, *head, hg);
+                hg = grammar_.Resolve(from_, head, hg);
             }
         }
-        const std::string headNote = NoteForText(*head, hg, from_);
+        const std::string headNote = NoteForText(head, hg, from_);
 
         std::string prons;
         for (const std::string& p : h.pronunciations) {
@@ -380,8 +451,8 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
             prons += "[" + *text + "]";
         }
         if (!prons.empty()) {
-            Link(*head, headNote, LinkDirection::LeftToRight, "{PRON:} " + prons, "", writer);
-            ++report["pronunciations"];
+            Link(head, headNote, LinkDirection::LeftToRight, "{PRON:} " + prons, "", writer);
+            ++counts["pronunciations"];
         }
         std::string usage;
         for (const std::string& l : h.labels) {
@@ -391,9 +462,9 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
             usage += *text;
         }
         if (!usage.empty()) {
-            Link(*head, headNote, LinkDirection::LeftToRight, "{USAGE:} (" + usage + ")", "",
+            Link(head, headNote, LinkDirection::LeftToRight, "{USAGE:} (" + usage + ")", "",
                  writer);
-            ++report["usage notes"];
+            ++counts["usage notes"];
         }
 
         // Without their glosses, two senses giving the same word would show it twice.
@@ -408,43 +479,44 @@ void FreedictImporter::Write(const FreedictEntry& entry, SourceWriter& writer) {
                 if (!labels.empty()) labels += ", ";
                 labels += *text;
             }
-            std::string prefix;
-            if (!labels.empty()) prefix = "(" + labels + ") ";
-            const std::string number = numberedSense ? std::to_string(s.number) + " " : "";
+            // What qualifies the sense stands before each of its translations.
+            const std::string qualifiers =
+                JoinWords({qualified.qualifiers, labels.empty() ? "" : "(" + labels + ")"});
+            const std::string number = numberedSense ? std::to_string(s.number) : "";
             for (Target& t : senses[k]) {
-                if (std::find(given.begin(), given.end(), t.text) != given.end()) {
-                    ++report["translations repeated in a later sense left out"];
+                if (std::find(given.begin(), given.end(), t.plain) != given.end()) {
+                    ++counts["translations repeated in a later sense left out"];
                     continue;
                 }
-                given.push_back(t.text);
+                given.push_back(t.plain);
                 if (t.grammar.pos == PartOfSpeech::None && hg.pos != PartOfSpeech::None)
-                    t.grammar = grammar_.Resolve(to_, t.text, ClassOf(hg));
-                const std::string note = NoteForText(t.text, t.grammar, to_);
-                const std::string key = PairKey(t.text, *head);
-                if (numberedSense) {
-                    // "1 house" must be no entry of the other index: the builder indexes
-                    // only records that link somewhere, so it links nowhere itself.
-                    Link(*head, headNote, LinkDirection::LeftToRight, number + prefix + t.text,
-                         note, writer);
+                    t.grammar = grammar_.Resolve(to_, t.plain, ClassOf(hg));
+                const std::string note = NoteForText(t.plain, t.grammar, to_);
+                const std::string key = PairKey(t.plain, head);
+                const std::string shown = JoinWords({number, qualifiers, t.text});
+                if (shown != t.plain) {
+                    // "1 house" and "(Zool.) Ziege" must be no entries of the other index:
+                    // the builder indexes only records that link somewhere, so they link
+                    // nowhere themselves.
+                    Link(head, headNote, LinkDirection::LeftToRight, shown, note, writer);
                     // The word still leads back to the headword, from the other
                     // direction's own line when that database gives the pair, else here.
                     if (givenElsewhere_.count(key) == 0) {
-                        Link(*head, headNote, LinkDirection::RightToLeft, prefix + t.text, note,
-                             writer);
-                        ++report["numbered translations linked back plainly"];
+                        Link(head, headNote, LinkDirection::RightToLeft, t.plain, note, writer);
+                        ++counts["numbered or qualified translations linked back plainly"];
                     }
-                } else if (numberedElsewhere_.count(key) > 0) {
-                    Link(*head, headNote, LinkDirection::LeftToRight, prefix + t.text, note,
-                         writer);
-                    ++report["links back left to the other direction's numbered senses"];
+                } else if (decoratedElsewhere_.count(key) > 0) {
+                    Link(head, headNote, LinkDirection::LeftToRight, t.plain, note, writer);
+                    ++counts["links back left to the other direction's numbered or qualified "
+                             "senses"];
                 } else {
-                    Link(*head, headNote, LinkDirection::Both, prefix + t.text, note, writer);
+                    Link(head, headNote, LinkDirection::Both, t.plain, note, writer);
                 }
-                ++report["translations"];
+                ++counts["translations"];
             }
         }
     }
-    report["characters transliterated"] = clean_.transliterated;
+    counts["characters transliterated"] = clean_.transliterated;
 }
 
 } // namespace ov

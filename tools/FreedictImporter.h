@@ -5,7 +5,7 @@
 
 #include "engine/Language.h"
 #include "tools/Grammar.h"
-#include "tools/ImportReport.h"
+#include "tools/ImportCounts.h"
 #include "tools/SourceWriter.h"
 #include "tools/TextCleaner.h"
 
@@ -52,22 +52,25 @@ public:
     FreedictImporter(LanguageCode from, LanguageCode to) : from_(from), to_(to) {}
 
     // Remembers the grammar an entry gives its words. Feed every database of the pair
-    // (with its own direction) before writing, so that both directions agree on notes.
-    // From the other direction's database it also remembers which words it gives each
-    // headword, and which of them as numbered senses.
+    // (with its own direction) before writing, so that both directions agree on notes:
+    // a headword without grammar whose translations agree on a part of speech lends it
+    // to the same word in the other direction ("abash" of "abash: embara\xE7ar" to
+    // "envergonhar: abash"). From the other direction's database it also remembers which
+    // words it gives each headword, and which of them numbered or qualified.
     void Learn(const FreedictEntry& entry, LanguageCode from, LanguageCode to);
 
     // The entry's links: headword = translation both ways, pronunciations and usage
-    // labels one way from the headword. A numbered translation (casa: "1 house") is
-    // linked from the headword only, so that "1 house" is no entry; unless the other
-    // direction's database gives the pair, the plain word links back (house: "casa").
-    // A plain translation whose word the other direction's database gives the headword as
-    // a numbered sense is linked from the headword only: "grotte = cave" beside
-    // "cave =>= 1 grotte" would show cave "1 grotte" and "grotte". Lines are written in
-    // the module's order (the lower language code on the left).
+    // labels one way from the headword. A numbered or qualified translation (casa:
+    // "1 house", cabra: "(Zool.) Ziege"; a remark on the headword, "pe\xF3n, (ajedrez)",
+    // qualifies each of its translations) is linked from the headword only, so that it is
+    // no entry; unless the other direction's database gives the pair, the plain word
+    // links back (house: "casa"). A plain translation whose word the other direction's
+    // database gives the headword numbered or qualified is linked from the headword only:
+    // "grotte = cave" beside "cave =>= 1 grotte" would show cave "1 grotte" and "grotte".
+    // Lines are written in the module's order (the lower language code on the left).
     void Write(const FreedictEntry& entry, SourceWriter& writer);
 
-    ImportReport report;
+    ImportCounts counts;
 
 private:
     std::optional<std::string> Clean(std::string_view text, const char* what);
@@ -76,14 +79,27 @@ private:
     void Link(const std::string& head, const std::string& headNote, LinkDirection direction,
               const std::string& other, const std::string& otherNote, SourceWriter& writer);
     static std::string PairKey(const std::string& head, const std::string& translation);
+    // Lends the parts of speech that headwords without grammar take from their
+    // translations; runs once, before the first line is written.
+    void Settle();
 
     LanguageCode from_;
     LanguageCode to_;
     GrammarIndex grammar_;
     // "headword\ntranslation" of every translation of the other direction's database,
-    // and of its numbered senses.
+    // and of those it numbers or qualifies.
     std::unordered_set<std::string> givenElsewhere_;
-    std::unordered_set<std::string> numberedElsewhere_;
+    std::unordered_set<std::string> decoratedElsewhere_;
+    // Headwords without grammar of both databases, with their translations and the
+    // grammar these have of their own.
+    struct Untyped {
+        LanguageCode from;
+        LanguageCode to;
+        std::string head;
+        std::vector<std::pair<std::string, Grammar>> translations;
+    };
+    std::vector<Untyped> untyped_;
+    bool settled_ = false;
     CleanStats clean_;
 };
 

@@ -1,5 +1,7 @@
 #include "tools/Grammar.h"
 
+#include "engine/Text.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -246,8 +248,18 @@ PartOfSpeech CombiningForm(std::string_view text) {
     return PartOfSpeech::None;
 }
 
+bool IsExclamation(std::string_view text) {
+    std::string_view t = StripRemarks(text);
+    if (t.size() < 2 || t.back() != '!' || t.find(' ') != std::string_view::npos) return false;
+    if (t.front() == '\xA1') t.remove_prefix(1); // the Spanish opening mark
+    t.remove_suffix(1);
+    return std::any_of(t.begin(), t.end(),
+                       [](char c) { return IsLetterChar(static_cast<unsigned char>(c)); });
+}
+
 std::string NoteForText(std::string_view text, const Grammar& g, LanguageCode language) {
     PartOfSpeech form = CombiningForm(text);
+    if (form == PartOfSpeech::None && IsExclamation(text)) form = PartOfSpeech::Interjection;
     if (form == PartOfSpeech::None) return NoteFor(g, language);
     Grammar c;
     c.pos = form;
@@ -279,8 +291,8 @@ void GrammarIndex::Learn(LanguageCode language, const std::string& text, const G
     list.push_back({g, headword});
 }
 
-Grammar GrammarIndex::Resolve(LanguageCode language, const std::string& text,
-                              const Grammar& given) const {
+Grammar GrammarIndex::Resolve(LanguageCode language, const std::string& text, const Grammar& given,
+                              PartOfSpeech excluded) const {
     if (given.pos != PartOfSpeech::None && (given.pos != PartOfSpeech::Noun || given.HasGender()))
         return given;
     auto it = known_.find(Key(language, text));
@@ -290,9 +302,13 @@ Grammar GrammarIndex::Resolve(LanguageCode language, const std::string& text,
     Grammar result = given;
     if (given.pos == PartOfSpeech::None) {
         // Only when every source agrees on the part of speech.
-        PartOfSpeech pos = list.front().grammar.pos;
-        for (const Known& k : list)
-            if (k.grammar.pos != pos) return given;
+        PartOfSpeech pos = PartOfSpeech::None;
+        for (const Known& k : list) {
+            if (k.grammar.pos == excluded) continue;
+            if (pos != PartOfSpeech::None && k.grammar.pos != pos) return given;
+            pos = k.grammar.pos;
+        }
+        if (pos == PartOfSpeech::None) return given;
         result.pos = pos;
         if (pos != PartOfSpeech::Noun) return result;
         result.plural = true;

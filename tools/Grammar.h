@@ -60,8 +60,13 @@ std::string NoteFor(const Grammar& g, LanguageCode language);
 // None for any other text, phrases such as "… aber wirklich" included. Windows-1252.
 PartOfSpeech CombiningForm(std::string_view text);
 
-// The note of a headword or translation: "pref." or "suff." for a combining form, which
-// then ranks after the parts of speech of the same word, otherwise NoteFor(g, language).
+// A one-word exclamation: "Mann!", "eat!", "\xA1leche!" (remarks in parentheses around it
+// allowed). Phrases ("Hand aufs Herz!") are none. Windows-1252.
+bool IsExclamation(std::string_view text);
+
+// The note of a headword or translation: "pref." or "suff." for a combining form and
+// "interj." for an exclamation, which then rank after the parts of speech of the same
+// word ("Mann [m.]" before "Mann! [interj.]"), otherwise NoteFor(g, language).
 std::string NoteForText(std::string_view text, const Grammar& g, LanguageCode language);
 
 // What the sources of one pair say about each word, so that a translation whose
@@ -73,8 +78,10 @@ public:
     void Learn(LanguageCode language, const std::string& text, const Grammar& g, bool headword);
 
     // The grammar to write for a word: the given one, completed when the known grammars
-    // agree on what it lacks (the gender of a noun, or the part of speech itself).
-    Grammar Resolve(LanguageCode language, const std::string& text, const Grammar& given) const;
+    // agree on what it lacks (the gender of a noun, or the part of speech itself). A part
+    // of speech the caller knows to be wrong (excluded) is not counted.
+    Grammar Resolve(LanguageCode language, const std::string& text, const Grammar& given,
+                    PartOfSpeech excluded = PartOfSpeech::None) const;
 
 private:
     struct Known {

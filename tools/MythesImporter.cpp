@@ -160,7 +160,7 @@ std::string MythesImporter::GroupLabel(std::string_view field, std::string* sens
             std::replace(sense->begin(), sense->end(), ']', ')');
         }
         if (label.empty() && text) {
-            ++report["unknown part-of-speech labels"];
+            ++counts["unknown part-of-speech labels"];
             label = *text;
         }
     }
@@ -192,12 +192,12 @@ bool MythesImporter::Import(std::string_view data, SourceWriter& writer) {
             continue;
         }
         if (!ParseHeader(Trim(lines[i]), word, count)) {
-            ++report["malformed lines skipped"];
+            ++counts["malformed lines skipped"];
             ++i;
             continue;
         }
         ++i;
-        ++report["entries"];
+        ++counts["entries"];
         // The senses: up to count lines, until something that reads as the next header.
         struct Sense {
             std::string field;
@@ -209,7 +209,7 @@ bool MythesImporter::Import(std::string_view data, SourceWriter& writer) {
             std::string_view w2;
             long c2;
             if (line.find('|') == std::string_view::npos || ParseHeader(line, w2, c2)) {
-                ++report["entries with fewer senses than announced"];
+                ++counts["entries with fewer senses than announced"];
                 break;
             }
             std::vector<std::string_view> parts = Split(line, '|');
@@ -224,7 +224,7 @@ bool MythesImporter::Import(std::string_view data, SourceWriter& writer) {
                 if (item.empty()) continue;
                 auto text = ToCp1252Text(item, clean_);
                 if (!text || text->empty() || text->find('=') != std::string::npos) {
-                    ++report["synonyms dropped (\"=\" or no Windows-1252 form)"];
+                    ++counts["synonyms dropped (\"=\" or no Windows-1252 form)"];
                     continue;
                 }
                 // Brackets open the sense lines of a group.
@@ -240,7 +240,7 @@ bool MythesImporter::Import(std::string_view data, SourceWriter& writer) {
         }
         auto headword = ToCp1252Text(word, clean_);
         if (!headword || headword->empty()) {
-            ++report["headwords dropped (no Windows-1252 form)"];
+            ++counts["headwords dropped (no Windows-1252 form)"];
             continue;
         }
         // Some files keep headwords in lower case only; a sense whose list holds the word
@@ -273,7 +273,7 @@ bool MythesImporter::Import(std::string_view data, SourceWriter& writer) {
                 line += ", " + item;
             }
             if (line.empty()) {
-                ++report["senses without synonyms"];
+                ++counts["senses without synonyms"];
                 continue;
             }
             std::string sense;
@@ -287,12 +287,12 @@ bool MythesImporter::Import(std::string_view data, SourceWriter& writer) {
             ++groups[g].senses;
             groups[g].text += "\n[" + (sense.empty() ? std::to_string(groups[g].senses) : sense) +
                               "]" + head + line;
-            ++report["senses"];
+            ++counts["senses"];
         }
         for (const Group& g : groups)
-            if (writer.WriteGroup(g.text, g.head)) ++report["groups"];
+            if (writer.WriteGroup(g.text, g.head)) ++counts["groups"];
     }
-    report["characters transliterated"] = clean_.transliterated;
+    counts["characters transliterated"] = clean_.transliterated;
     return true;
 }
 

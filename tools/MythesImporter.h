@@ -4,7 +4,7 @@
 // from the headword.
 
 #include "engine/Language.h"
-#include "tools/ImportReport.h"
+#include "tools/ImportCounts.h"
 #include "tools/SourceWriter.h"
 #include "tools/TextCleaner.h"
 
@@ -27,7 +27,7 @@ public:
     // that are no part of speech describe the sense ("(v. Avvilire)"); they go to sense.
     std::string GroupLabel(std::string_view field, std::string* sense = nullptr);
 
-    ImportReport report;
+    ImportCounts counts;
 
 private:
     LanguageCode language_;

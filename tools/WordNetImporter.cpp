@@ -94,13 +94,13 @@ void WordNetImporter::Import(char pos, std::string_view index, std::string_view 
         long offset = 0, count = 0;
         if (bar == std::string_view::npos || t.size() < 4 || !ParseNumber(t[0], 10, offset) ||
             !ParseNumber(t[3], 16, count) || t.size() < 4 + 2 * static_cast<std::size_t>(count)) {
-            ++report["malformed data lines skipped"];
+            ++counts["malformed data lines skipped"];
             continue;
         }
         Synset s;
         for (long k = 0; k < count; ++k)
             s.words.emplace_back(StripMarker(t[4 + 2 * k]));
-        ++report["synsets"];
+        ++counts["synsets"];
         // A gloss is the definition, then examples, separated by "; ". A part holding
         // "=" cannot be carried; without its definition the gloss goes.
         std::string gloss;
@@ -113,7 +113,7 @@ void WordNetImporter::Import(char pos, std::string_view index, std::string_view 
             auto text = ToCp1252Text(part, clean_);
             if (!text || text->find('=') != std::string::npos) {
                 if (first) keep = false;
-                ++report[first ? "glosses dropped (\"=\" or no Windows-1252 form)"
+                ++counts[first ? "glosses dropped (\"=\" or no Windows-1252 form)"
                                : "examples dropped (\"=\" or no Windows-1252 form)"];
             } else if (!text->empty()) {
                 if (!gloss.empty()) gloss += "; ";
@@ -132,17 +132,17 @@ void WordNetImporter::Import(char pos, std::string_view index, std::string_view 
         if (t.size() < 4 || !ParseNumber(t[2], 10, synsetCount) ||
             !ParseNumber(t[3], 10, pointerCount) ||
             t.size() != 6 + static_cast<std::size_t>(pointerCount + synsetCount)) {
-            ++report["malformed index lines skipped"];
+            ++counts["malformed index lines skipped"];
             continue;
         }
         std::string_view lemma = t[0];
-        ++report["headwords"];
+        ++counts["headwords"];
         for (long k = 0; k < synsetCount; ++k) {
             long offset = 0;
             auto it = ParseNumber(t[6 + pointerCount + k], 10, offset) ? synsets.find(offset)
                                                                        : synsets.end();
             if (it == synsets.end()) {
-                ++report["senses pointing nowhere"];
+                ++counts["senses pointing nowhere"];
                 continue;
             }
             const Synset& s = it->second;
@@ -155,7 +155,7 @@ void WordNetImporter::Import(char pos, std::string_view index, std::string_view 
             std::string definition = s.gloss;
             if (synsetCount >= 2) definition = std::to_string(k + 1) + " " + definition;
             if (writer.Write(*head, note, LinkDirection::LeftToRight, definition, ""))
-                ++report["definitions"];
+                ++counts["definitions"];
         }
     }
 }

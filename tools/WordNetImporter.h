@@ -3,7 +3,7 @@
 // module: every word of a synset gets the synset's gloss, numbered in the database's
 // sense order when the word has several senses of that part of speech.
 
-#include "tools/ImportReport.h"
+#include "tools/ImportCounts.h"
 #include "tools/SourceWriter.h"
 #include "tools/TextCleaner.h"
 
@@ -18,7 +18,7 @@ public:
     // files. Writes "word [n.] =>= 1 gloss" lines.
     void Import(char pos, std::string_view index, std::string_view data, SourceWriter& writer);
 
-    ImportReport report;
+    ImportCounts counts;
 
 private:
     CleanStats clean_;

@@ -43,8 +43,8 @@ class AddEntriesFromFileDialogTest : public QObject {
     }
     // The lines of the additions module of the pair, as exported.
     QStringList stored(ModuleSet& set, LanguageCode a, LanguageCode b) const {
-        std::string name;
-        LanguageModule* m = OpenAdditionsModule(set, a, b, dictionaries(), name);
+        Result<LanguageModule*> opened = OpenAdditionsModule(set, a, b, dictionaries());
+        LanguageModule* m = opened ? *opened : nullptr;
         QStringList lines;
         if (m)
             ExportModule(*m, [&](const std::string& l) {

@@ -35,8 +35,8 @@ class AddEntryDialogTest : public QObject {
     // The additions module of the pair, empty.
     void openModule(LanguageCode a, LanguageCode b) {
         set_ = std::make_unique<ModuleSet>(true);
-        std::string name;
-        module_ = OpenAdditionsModule(*set_, a, b, dictionaries(), name);
+        Result<LanguageModule*> opened = OpenAdditionsModule(*set_, a, b, dictionaries());
+        module_ = opened ? *opened : nullptr;
         QVERIFY(module_);
     }
     std::string dictionaries() const {

@@ -55,17 +55,17 @@ class FormatUpdateDialogTest : public QObject {
             ModuleBuilder builder(options);
             builder.AddLine(m.line);
             BuildReport report;
-            QVERIFY(builder.Write(QFile::encodeName(path).toStdString(), report));
+            QVERIFY(builder.Write(QFile::encodeName(path).toStdString(), report).Ok());
             paths_.push_back(QFile::encodeName(path).toStdString());
         }
     }
     static State stateOf(const std::string& path) {
-        ModuleHeader h, saved;
-        if (!ReadHeader(path, h)) return State::Other;
+        const Result<ModuleHeader> h = ReadHeader(path);
+        if (!h) return State::Other;
         const bool hasSave = QFile::exists(qtPath(path + ".save"));
-        if (NeedsFormatUpdate(h.flags) && !hasSave) return State::Old;
-        if (!NeedsFormatUpdate(h.flags) && hasSave && ReadHeader(path + ".save", saved) &&
-            NeedsFormatUpdate(saved.flags))
+        if (NeedsFormatUpdate(h->flags) && !hasSave) return State::Old;
+        const Result<ModuleHeader> saved = ReadHeader(path + ".save");
+        if (!NeedsFormatUpdate(h->flags) && hasSave && saved && NeedsFormatUpdate(saved->flags))
             return State::Converted;
         return State::Other;
     }
@@ -175,8 +175,8 @@ private Q_SLOTS:
                             [&](const QString& m) { messages << m; });
         QCOMPARE(stateOf(paths_[0]), State::Converted);
         QCOMPARE(stateOf(paths_[2]), State::Converted);
-        ModuleHeader h;
-        QVERIFY(ReadHeader(paths_[1], h) && NeedsFormatUpdate(h.flags)); // left as it was
+        const Result<ModuleHeader> h = ReadHeader(paths_[1]);
+        QVERIFY(h && NeedsFormatUpdate(h->flags)); // left as it was
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].startsWith(QStringLiteral("Das Sprachmodul \"b.ovd\" konnte nicht "
                                                        "aktualisiert werden (cannot rename it")),

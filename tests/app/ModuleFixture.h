@@ -37,7 +37,7 @@ public:
         for (const std::string& line : lines)
             builder.AddLine(line);
         BuildReport report;
-        return builder.Write(QFile::encodeName(module(name)).toStdString(), report);
+        return builder.Write(QFile::encodeName(module(name)).toStdString(), report).Ok();
     }
 
 private:

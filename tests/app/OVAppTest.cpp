@@ -5,6 +5,8 @@
 #include "platform/Settings.h"
 
 #include <QDesktopServices>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,6 +121,36 @@ private Q_SLOTS:
         Settings s(settingsFile());
         QCOMPARE(s.text(Setting::InterfaceLanguage), QStringLiteral("Italian"));
         QCOMPARE(s.number(Setting::WindowLeft), 50);
+    }
+
+    // The texts Qt draws itself follow the interface language, at start and when it changes.
+    void qtsOwnTextsFollowTheInterfaceLanguage() {
+        {
+            Settings s(settingsFile());
+            s.setText(Setting::InterfaceLanguage, QStringLiteral("French"));
+        }
+        auto app = makeApp();
+        QVERIFY(app->start());
+        auto contextMenuTexts = [&app] {
+            auto* edit = app->frame()->findChild<QLineEdit*>(QStringLiteral("1002"));
+            std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+            QStringList texts;
+            for (const QAction* a : menu->actions())
+                if (!a->isSeparator()) texts << a->text().section(u'\t', 0, 0);
+            return texts.mid(0, 2);
+        };
+        QCOMPARE(contextMenuTexts(),
+                 (QStringList{QStringLiteral("&Annuler"), QStringLiteral("&R\u00e9tablir")}));
+        QCOMPARE(QCoreApplication::translate("QFontDialog", "Select Font"),
+                 QStringLiteral("Choisir une police"));
+
+        app->frame()->setInterfaceLanguage(kSpanish);
+        QCOMPARE(contextMenuTexts().value(0), QStringLiteral("&Deshacer"));
+        QCOMPARE(QKeySequence(Qt::SHIFT | Qt::Key_Delete).toString(QKeySequence::NativeText),
+                 QStringLiteral("May\u00fasculas+Suprimir"));
+        app->frame()->setInterfaceLanguage(kEnglish);
+        QCOMPARE(contextMenuTexts().value(0), QStringLiteral("&Undo"));
+        app->frame()->close();
     }
 
     void applicationCommands() {

@@ -34,7 +34,7 @@ private Q_SLOTS:
             BuildReport report;
             QVERIFY(builder.Write(
                 QFile::encodeName(folder.module(QStringLiteral("f-old.ovd"))).toStdString(),
-                report));
+                report).Ok());
         }
         QFile junk(folder.module(QStringLiteral("g-junk.ovd")));
         QVERIFY(junk.open(QIODevice::WriteOnly));
@@ -64,10 +64,10 @@ private Q_SLOTS:
         QVERIFY(doc.isPairInstalled(kFrench, kEnglish));
         QVERIFY(doc.isPairInstalled(0, kSpanish));
         QVERIFY(!doc.isPairInstalled(kEnglish, kPortuguese));
-        QVERIFY(doc.HasModuleForLanguage(kSpanish));
-        QVERIFY(doc.HasModuleForLanguage(kItalian));
-        QVERIFY(!doc.HasModuleForLanguage(kPortuguese));
-        QVERIFY(!doc.HasModuleForLanguage(0));
+        QVERIFY(doc.hasModuleForLanguage(kSpanish));
+        QVERIFY(doc.hasModuleForLanguage(kItalian));
+        QVERIFY(!doc.hasModuleForLanguage(kPortuguese));
+        QVERIFY(!doc.hasModuleForLanguage(0));
     }
 
     void kindsExchangeTheTwoLowestBits() {

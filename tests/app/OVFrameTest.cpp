@@ -69,24 +69,66 @@ private Q_SLOTS:
 
     void placementRect_data() {
         QTest::addColumn<QRect>("stored"); // left, top, width, height
+        QTest::addColumn<QSize>("minimum");
         QTest::addColumn<QRect>("placed");
         const QRect fallback(50, 50, 341, 576);
-        QTest::newRow("nothing stored") << QRect(0, 0, 0, 0) << fallback;
-        QTest::newRow("kept") << QRect(100, 80, 400, 300) << QRect(100, 80, 400, 300);
-        QTest::newRow("left 1100") << QRect(1100, 80, 400, 300) << fallback;
-        QTest::newRow("below the desktop") << QRect(100, 768, 400, 300) << fallback;
-        QTest::newRow("wholly left of it") << QRect(-500, 80, 500, 300) << fallback;
-        QTest::newRow("wholly above it") << QRect(100, -300, 400, 300) << fallback;
-        QTest::newRow("partly visible") << QRect(-100, -10, 400, 300) << QRect(-100, -10, 400, 300);
-        QTest::newRow("one value missing") << QRect(0, 80, 400, 300) << fallback;
-        QTest::newRow("negative width") << QRect(100, 80, -400, 300) << fallback;
+        const QSize none;
+        QTest::newRow("nothing stored") << QRect(0, 0, 0, 0) << none << fallback;
+        QTest::newRow("kept") << QRect(100, 80, 400, 300) << none << QRect(100, 80, 400, 300);
+        QTest::newRow("left 1100") << QRect(1100, 80, 400, 300) << none << fallback;
+        QTest::newRow("below the desktop") << QRect(100, 768, 400, 300) << none << fallback;
+        QTest::newRow("wholly left of it") << QRect(-500, 80, 500, 300) << none << fallback;
+        QTest::newRow("wholly above it") << QRect(100, -300, 400, 300) << none << fallback;
+        QTest::newRow("partly visible")
+            << QRect(-100, -10, 400, 300) << none << QRect(-100, -10, 400, 300);
+        QTest::newRow("one value missing") << QRect(0, 80, 400, 300) << none << fallback;
+        QTest::newRow("negative width") << QRect(100, 80, -400, 300) << none << fallback;
+        QTest::newRow("larger than the desktop")
+            << QRect(100, 80, 2000, 1500) << none << QRect(0, 0, 1024, 768);
+        QTest::newRow("wider than the desktop")
+            << QRect(100, 80, 1500, 300) << none << QRect(0, 80, 1024, 300);
+        QTest::newRow("default grown to the minimum")
+            << QRect(0, 0, 0, 0) << QSize(400, 600) << QRect(50, 50, 400, 600);
+        QTest::newRow("grown past the bottom moves up")
+            << QRect(100, 500, 400, 200) << QSize(400, 400) << QRect(100, 368, 400, 400);
+        QTest::newRow("minimum larger than the desktop")
+            << QRect(100, 80, 400, 300) << QSize(1200, 300) << QRect(0, 80, 1024, 300);
     }
     void placementRect() {
         QFETCH(QRect, stored);
+        QFETCH(QSize, minimum);
         QFETCH(QRect, placed);
-        QCOMPARE(
-            ov::placementRect(stored.x(), stored.y(), stored.width(), stored.height(), kDesktop),
-            placed);
+        QCOMPARE(ov::placementRect(stored.x(), stored.y(), stored.width(), stored.height(),
+                                   kDesktop, minimum),
+                 placed);
+    }
+
+    void clientRectWithin_data() {
+        QTest::addColumn<QRect>("client");
+        QTest::addColumn<QRect>("fitted");
+        QTest::newRow("fits") << QRect(100, 80, 400, 300) << QRect(100, 80, 400, 300);
+        QTest::newRow("partly off, not larger")
+            << QRect(-100, 700, 400, 300) << QRect(-100, 700, 400, 300);
+        QTest::newRow("as tall as the desktop")
+            << QRect(100, 0, 400, 768) << QRect(100, 20, 400, 747);
+        QTest::newRow("larger both ways") << QRect(0, 0, 1024, 768) << QRect(1, 20, 1022, 747);
+    }
+    void clientRectWithin() {
+        QFETCH(QRect, client);
+        QFETCH(QRect, fitted);
+        // A frame of one pixel with a title bar of 19 more.
+        QCOMPARE(ov::clientRectWithin(client, QMargins(1, 20, 1, 1), kDesktop), fitted);
+    }
+
+    void aWindowLargerThanTheDesktopFitsOnIt() {
+        settings_->setNumber(Setting::WindowLeft, 100);
+        settings_->setNumber(Setting::WindowTop, 80);
+        settings_->setNumber(Setting::WindowWidth, 2000);
+        settings_->setNumber(Setting::WindowHeight, 1500);
+        auto frame = startFrame();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        QTRY_VERIFY(kDesktop.contains(frame->frameGeometry()));
+        QVERIFY(frame->width() > 1000 && frame->height() > 740);
     }
 
     void firstStartOpensTheDefaultRectangleAndSavesIt() {
@@ -146,6 +188,33 @@ private Q_SLOTS:
         QVERIFY(!frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(tool(*frame, cmd::kFloat)->isVisible());
         QCOMPARE(settings_->number(Setting::Topmost), 0);
+    }
+
+    // The window stays where it was, restart after restart, floating or not, and toggling
+    // Float does not move it.
+    void placementIsExactWhileFloating() {
+        settings_->setNumber(Setting::WindowLeft, 200);
+        settings_->setNumber(Setting::WindowTop, 80);
+        settings_->setNumber(Setting::WindowWidth, 400);
+        settings_->setNumber(Setting::WindowHeight, 500);
+        settings_->setNumber(Setting::Topmost, 1);
+        const QRect placed(200, 80, 400, 500);
+        for (int start = 0; start < 3; ++start) {
+            auto frame = startFrame();
+            QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+            QVERIFY(frame->isFloating());
+            QCOMPARE(frame->geometry(), placed);
+            restart(frame);
+            QCOMPARE(settings_->number(Setting::WindowLeft), 200);
+            QCOMPARE(settings_->number(Setting::WindowTop), 80);
+        }
+        auto frame = startFrame();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        for (unsigned command : {cmd::kDontFloat, cmd::kFloat, cmd::kDontFloat}) {
+            QVERIFY(frame->commands().execute(command));
+            QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+            QTRY_COMPARE(frame->geometry(), placed);
+        }
     }
 
     void hiddenToolbarSurvivesARestart() {

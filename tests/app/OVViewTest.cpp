@@ -10,21 +10,26 @@
 #include "app/ResultsPane.h"
 #include "app/StringIds.h"
 #include "app/ViewGeometry.h"
+#include "platform/Cp1252.h"
 #include "platform/Settings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <functional>
@@ -75,8 +80,7 @@ QStringList shownLines(ResultsPane* pane) {
             item = c.item;
             line = c.line;
         }
-        if (c.ch != '\n')
-            lines.back() += QChar(static_cast<char16_t>(c.ch == 0x95 ? 0x2022 : c.ch));
+        if (c.ch != '\n') lines.back() += cp1252Char(c.ch);
     }
     return lines;
 }
@@ -438,7 +442,7 @@ private Q_SLOTS:
             QVERIFY(commands().execute(cmd::kGo));
             ResultsPane* pane = view_->powerPane();
             QCOMPARE(pane->isEmpty(), !c.message.isEmpty());
-            QCOMPARE(QString::fromStdString(pane->layout().Message()), c.message);
+            QCOMPARE(fromCp1252(pane->layout().Message()), c.message);
             QCOMPARE(pane->selectedText(), c.selected);
         }
         // Enter runs the search on this tab; the entry is remembered as a PowerSearch.
@@ -458,7 +462,7 @@ private Q_SLOTS:
         QCOMPARE(settings_->number(Setting::MatchAccents), 1);
         view_->setSearchText(QStringLiteral("^CA"));
         QVERIFY(commands().execute(cmd::kGo));
-        QCOMPARE(QString::fromStdString(view_->powerPane()->layout().Message()),
+        QCOMPARE(fromCp1252(view_->powerPane()->layout().Message()),
                  QStringLiteral("* no results *"));
 
         // Wildcards are appended at the end, wherever the caret is.
@@ -481,7 +485,7 @@ private Q_SLOTS:
         view_->setSearchText(QStringLiteral("zz"));
         view_->runPowerSearch();
         QVERIFY(view_->powerPane()->isEmpty());
-        QVERIFY(QString::fromStdString(view_->powerPane()->layout().Message())
+        QVERIFY(fromCp1252(view_->powerPane()->layout().Message())
                     .startsWith(QStringLiteral("* search stopped")));
     }
 
@@ -519,7 +523,9 @@ private Q_SLOTS:
         edit()->end(false);
         type(QStringLiteral("s"));
         stop();
-        QCOMPARE(settings_->text(Setting::History), QStringLiteral("0:1:2:house:1:1:2:^hus:"));
+        // The word restored was looked up before: typing on keeps it.
+        QCOMPARE(settings_->text(Setting::History),
+                 QStringLiteral("0:1:2:house:1:1:2:^hu:1:1:2:^hus:"));
     }
 
     void keysReachTheSearchBoxFromAnywhere() {
@@ -608,6 +614,81 @@ private Q_SLOTS:
             QVERIFY2(!commands().execute(id), qPrintable(QString::number(id)));
         // Its history was kept.
         QCOMPARE(settings_->text(Setting::History), QStringLiteral("0:1:2:house:"));
+    }
+
+    // The default "Arial" is drawn in a metric-compatible family; the font dialog opens on
+    // the family drawn, and a new size alone keeps the face stored.
+    void fontDialogStartsFromThePanesFont() {
+        start();
+        QCOMPARE(settings_->text(Setting::Font), QStringLiteral("Arial"));
+        QCOMPARE(QFontInfo(view_->mainPane()->resultsFont()).family(),
+                 QStringLiteral("Liberation Sans"));
+        struct Choice {
+            std::function<QFont(const QFont&)> change;
+            QString face;
+            int size;
+        } const choices[] = {
+            {[](QFont f) { return f.setPointSize(14), f; }, QStringLiteral("Arial"), 140},
+            {[](QFont f) { return f.setFamily(QStringLiteral("Liberation Serif")), f; },
+             QStringLiteral("Liberation Serif"), 140},
+            {[](QFont f) { return f.setPointSize(9), f; }, QStringLiteral("Liberation Serif"), 90},
+        };
+        for (const Choice& choice : choices) {
+            QString opened;
+            QTimer::singleShot(0, this, [&] {
+                auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                const QFont current = dialog->currentFont();
+                opened = current.family() + u' ' + QString::number(current.pointSize());
+                dialog->setCurrentFont(choice.change(current));
+                dialog->accept();
+            });
+            const QString before = QFontInfo(view_->mainPane()->resultsFont()).family() + u' ' +
+                                   QString::number(settings_->number(Setting::FontSize) / 10);
+            QVERIFY(commands().execute(cmd::kFont));
+            QCOMPARE(opened, before);
+            QCOMPARE(settings_->text(Setting::Font), choice.face);
+            QCOMPARE(settings_->number(Setting::FontSize), choice.size);
+            QCOMPARE(view_->mainPane()->resultsFont().family(), choice.face);
+        }
+    }
+
+    // The window cannot be made so small that the search box, the pair controls or the
+    // panes vanish, on either tab, in any interface language.
+    void smallestWindowKeepsEveryControlUsable() {
+        start();
+        for (LanguageCode language : {kEnglish, kFrench, kPortuguese}) {
+            frame_->setInterfaceLanguage(language);
+            for (int tab : {kSearchTab, kPowerSearchTab}) {
+                view_->selectTab(tab);
+                frame_->resize(200, 250);
+                QTRY_VERIFY(frame_->width() > 200 && frame_->height() > 250);
+                QApplication::processEvents();
+                const ViewControls& c = view_->controls();
+                const QRect inside = view_->rect();
+                QVERIFY(c.search->width() >= c.search->minimumSizeHint().width());
+                QVERIFY(c.conjugation->geometry().right() <= inside.right());
+                QVERIFY(c.lower->geometry().right() < c.conjugation->geometry().left());
+                if (tab == kSearchTab) {
+                    QVERIFY(c.mainPane->height() >= c.mainPane->heightForLines(5));
+                    QVERIFY(c.reversePane->height() >= c.reversePane->heightForLines(2));
+                    QVERIFY(inside.contains(c.reversePane->geometry()));
+                    QVERIFY(c.mainPane->geometry().bottom() < c.reverseCaption->geometry().top());
+                } else {
+                    QVERIFY(c.powerPane->height() >= c.powerPane->heightForLines(3));
+                    QVERIFY(c.go->geometry().right() <= c.powerPane->geometry().right());
+                }
+            }
+        }
+        // A thesaurus pair's caption is shown whole, beside Conjugation.
+        frame_->setInterfaceLanguage(kFrench);
+        QVERIFY(view_->choosePair(kEnglish, 0));
+        frame_->resize(200, 250);
+        QApplication::processEvents();
+        const ViewControls& c = view_->controls();
+        QVERIFY(c.pairCaption->isVisible());
+        QVERIFY(c.pairCaption->x() + c.pairCaption->sizeHint().width() <=
+                c.conjugation->geometry().left());
     }
 
     void geometryKeepsTheProportions() {

@@ -407,7 +407,7 @@ public:
         do {
             c.StepNextEntry();
             ++*steps_;
-        } while (!c.AtEnd() && (c.EntryText()[0] != 'b' || c.Current().cursor.WordOffset() != 0));
+        } while (!c.AtEnd() && (c.EntryText()[0] != 'b' || c.CurrentCursor().WordOffset() != 0));
     }
     void Previous(MergedCursor& c) override { c.StepPrevious(); }
     void Advance(MergedCursor& c) override { Next(c); }
@@ -440,6 +440,109 @@ TEST_F(Layout, TheEndOfSparseResultsIsSoughtOnce) {
         EXPECT_EQ(steps, walked) << i;
     }
     EXPECT_EQ(PageLines(layout), (std::vector<std::string>{"back\\slash"}));
+}
+
+// Pairs spread over several modules, as the real ones are: French-English in two that
+// both hold "lapin" and "pomme", German-English in three (split by size) that all file
+// lines under "Wasser". Which module's stream leads on a line that several hold depends on
+// how the cursor got there, which must not change where the selection is.
+class SeveralModules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const struct {
+            const char* name;
+            LanguageCode a, b;
+            std::vector<std::string> lines;
+        } modules[] = {
+            {"English-French.ovd",
+             kEnglish,
+             kFrench,
+             {"apple [n.] = pomme [n.f.]", "rabbit [n.] = lapin [n.m.]", "soup [n.] = soupe [n.f.]",
+              "car [n.] = voiture [n.f.]"}},
+            {"French-English.ovd",
+             kEnglish,
+             kFrench,
+             {"Laotian [n.] =<= Laotien [n.m.]", "rabbit [n.] = lapin [n.m.]",
+              "apple [n.] = pomme [n.f.]", "cream [n.] = pommade [n.f.]",
+              "ointment [n.] = pommade [n.f.]", "to suspect [v.] =<= soup\xE7onner [v.]",
+              "soup [n.] = soupe [n.f.]", "neighbour [n.] =<= voisin [n.m.]",
+              "car [n.] = voiture [n.f.]", "Zulu [n.] =<= Zulu [n.m.]"}},
+            {"German-English.ovd",
+             kEnglish,
+             kGerman,
+             {"water [n.] = Wasser [n.]", "afloat = \xFC\x62\x65r Wasser"}},
+            {"German-English-2.ovd",
+             kEnglish,
+             kGerman,
+             {"clean coal [n.] = Waschkohle [n.]", "water [n.] = Wasser [n.]",
+              "hard water = hartes Wasser"}},
+            {"German-English-3.ovd",
+             kEnglish,
+             kGerman,
+             {"soft water = weiches Wasser", "Zulu [n.] = Zulu [n.]"}},
+        };
+        // In the order the window registers them: by file name.
+        for (const auto& m : modules) {
+            BuildModule(dir.File(m.name), m.a, m.b, m.lines);
+            ASSERT_TRUE(set.Add(dir.File(m.name)));
+        }
+        layout.SetContextCount(3);
+        layout.SetClientSize(406, 140);
+    }
+    void UsePair(LanguageCode search, LanguageCode target) {
+        set.SetActivePair(search, target);
+        layout.SetLanguages(search, target);
+    }
+    std::vector<std::string> SelectedLines() {
+        std::vector<std::string> out;
+        int item = -1, line = -1;
+        for (const ResultsCell& c : layout.Cells()) {
+            if (!c.selected) continue;
+            if (c.item != item || c.line != line) out.emplace_back();
+            item = c.item;
+            line = c.line;
+            out.back() += static_cast<char>(c.ch);
+        }
+        return out;
+    }
+    TempDir dir;
+    ModuleSet set;
+    FakeCanvas canvas;
+    ResultsLayout layout{canvas, &set};
+};
+
+TEST_F(SeveralModules, TheEntryFoundIsDrawnSelectedAndDownMovesToTheNextLine) {
+    struct Case {
+        LanguageCode search, target;
+        const char* typed;
+        std::string found;
+        std::string next; // the line below it
+    } const cases[] = {
+        {kFrench, kEnglish, "lap", "lapin\xA0[n.m.]", "rabbit"},
+        {kFrench, kEnglish, "lapin", "lapin\xA0[n.m.]", "rabbit"},
+        {kFrench, kEnglish, "pomme", "pomme\xA0[n.f.]", "apple"},
+        {kFrench, kEnglish, "soupe", "soupe\xA0[n.f.]", "soup"},
+        {kFrench, kEnglish, "voiture", "voiture\xA0[n.f.]", "car"},
+        {kFrench, kEnglish, "Laotien", "Laotien\xA0[n.m.]", "Laotian"},
+        {kGerman, kEnglish, "Wasser", "Wasser\xA0[n.]", "water"},
+    };
+    for (const Case& c : cases) {
+        UsePair(c.search, c.target);
+        layout.LookUp(c.typed);
+        EXPECT_EQ(SelectedLines(), std::vector<std::string>{c.found}) << c.typed;
+        const std::string top = PageLines(layout)[0];
+
+        const auto key = layout.HandleKey(ResultsLayout::Key::Down);
+        EXPECT_TRUE(key.selectionChanged) << c.typed;
+        EXPECT_EQ(layout.SelectedText(), c.next) << c.typed;
+        EXPECT_EQ(SelectedLines().size(), 1u) << c.typed;
+        // Both lines were on the page: nothing scrolls.
+        EXPECT_EQ(PageLines(layout)[0], top) << c.typed;
+
+        layout.HandleKey(ResultsLayout::Key::Up);
+        EXPECT_EQ(layout.SelectedText(), c.found.substr(0, c.found.find('\xA0'))) << c.typed;
+        EXPECT_EQ(PageLines(layout)[0], top) << c.typed;
+    }
 }
 
 // The scroll bar's bottom end asks for the proportional position total of total.

@@ -85,6 +85,50 @@ private Q_SLOTS:
         QCOMPARE(texts(h), (Texts{"apple", "plum", "pear"}));
     }
 
+    // A word in the history before the user began typing stays in it, whatever is typed
+    // after it; "" is the search box emptied (Clear).
+    void wordsLookedUpEarlierStay_data() {
+        QTest::addColumn<QByteArrayList>("typed");
+        QTest::addColumn<QByteArrayList>("list"); // newest first
+        QTest::newRow("chat, chien, chats") << QByteArrayList{"chat", "", "chien", "", "chats"}
+                                            << QByteArrayList{"chats", "chat", "chien"};
+        QTest::newRow("house, housex")
+            << QByteArrayList{"house", "", "housex"} << QByteArrayList{"housex", "house"};
+        QTest::newRow("typed on without clearing")
+            << QByteArrayList{"chat", "", "chien", "cha", "chats"}
+            << QByteArrayList{"chats", "chat", "chien"};
+        QTest::newRow("the word being typed still grows")
+            << QByteArrayList{"chat", "", "chi", "chien", "chiens"}
+            << QByteArrayList{"chiens", "chat"};
+        QTest::newRow("extended onto a word already there")
+            << QByteArrayList{"chats", "", "dog", "", "chat", "", "chats"}
+            << QByteArrayList{"chat", "dog", "chats"};
+    }
+    void wordsLookedUpEarlierStay() {
+        QFETCH(QByteArrayList, typed);
+        QFETCH(QByteArrayList, list);
+        SearchHistory h;
+        for (const QByteArray& word : typed) {
+            if (word.isEmpty())
+                h.updateHistory("", 2, 1, false);
+            else
+                type(h, word.toStdString());
+        }
+        Texts expected;
+        for (const QByteArray& t : list)
+            expected.push_back(t.toStdString());
+        QCOMPARE(h.list(), expected);
+        QCOMPARE(texts(h), Texts(expected.rbegin(), expected.rend()));
+    }
+
+    void aRestoredWordStaysWhenExtended() {
+        SearchHistory h;
+        h.restoreHistory("0:2:1:chien:0:2:1:chat:");
+        h.updateHistory("chat", 2, 1, false); // the view shows the newest entry
+        QCOMPARE(h.updateHistory("chats", 2, 1, false), (ListChange{Kind::Insert, 0, "chats"}));
+        QCOMPARE(h.list(), (Texts{"chats", "chat", "chien"}));
+    }
+
     void selectIndexCountsFromTheNewest() {
         SearchHistory h;
         for (std::string_view w : {"one", "", "two", "", "three", ""})

@@ -50,6 +50,8 @@ TEST(Cli, UsageErrorsExitWithTwo) {
         {"lookup", "--pair", "english", "house"},
         {"lookup", "--pair", "en-fr", "--lines", "many", "house"},
         {"lookup", "--pair", "en-fr", "--bogus", "house"},
+        {"info", "--dir", "/tmp", "m.ovd"},
+        {"add", "--pair", "en-thesaurus", "a = b"},
     };
     for (const auto& args : cases) {
         Result r = RunCli(args);
@@ -133,6 +135,34 @@ TEST_F(CliLookup, AnswersManyQueriesFromStandardInput) {
                       "house\nbreak the ice\n\xC3\xA9lan\r\n");
     ASSERT_EQ(r.code, kOk) << r.err;
     EXPECT_EQ(r.out, "E\thouse\tn.\n\nE\tto break the ice\t\n\nE\t\xC3\xA9lan\tn.\n\n");
+}
+
+// The folder scan is the window's: a module of an older format is not looked up until the
+// format update has converted it, and info --dir says why.
+TEST_F(CliLookup, ModulesTheWindowWouldSkipAreSkippedWithTheirReason) {
+    ASSERT_EQ(RunCli({"build", "--languages", "en", "fr", "--format-version", "42", dir.File("src.txt"),
+                      dir.File("Old.ovd")})
+                  .code,
+              kOk);
+    WriteText(dir.File("Junk.ovd"), "this is not a module at all, just some text that is long enough");
+    Result r = RunCli({"lookup", "--dir", dir.Path(), "--pair", "en-fr", "--tsv", "--lines", "1", "house"});
+    ASSERT_EQ(r.code, kOk) << r.err;
+    EXPECT_EQ(r.out, "E\thouse\tn.\n"); // once: the old module's copy is not merged in
+    EXPECT_NE(r.err.find("Old.ovd: needs a format update"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Junk.ovd: not a usable module"), std::string::npos) << r.err;
+
+    Result info = RunCli({"info", "--dir", dir.Path()});
+    ASSERT_EQ(info.code, kOk) << info.err;
+    EXPECT_NE(info.out.find("1 module registered, 2 skipped"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("English-French.ovd: English-French, bilingual, maker module"),
+              std::string::npos)
+        << info.out;
+    EXPECT_NE(info.out.find("skipped Old.ovd: needs a format update: its format 4.2"), std::string::npos)
+        << info.out;
+    EXPECT_NE(info.out.find("skipped Junk.ovd: not a usable module: not a language module"),
+              std::string::npos)
+        << info.out;
+    EXPECT_EQ(RunCli({"info", "--dir", dir.File("nope")}).code, kFailure);
 }
 
 TEST_F(CliLookup, MissingPairOrFolderIsAFailure) {

@@ -33,7 +33,7 @@ TEST(ConjugateCommand, UsageErrors) {
 }
 
 TEST(ConjugateCommand, LanguageWithoutAConjugator) {
-    for (const char* language : {"no", "la", "0", "es"}) {
+    for (const char* language : {"no", "la", "0"}) {
         Result r = RunCli({"conjugate", "--lang", language, "amare"});
         EXPECT_EQ(r.code, kFailure) << language;
         EXPECT_NE(r.err.find("no conjugator for"), std::string::npos) << r.err;

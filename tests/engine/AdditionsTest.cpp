@@ -6,7 +6,7 @@
 #include "engine/LanguageModule.h"
 #include "engine/MergedCursor.h"
 #include "engine/ModuleExport.h"
-#include "engine/ModuleFormat.h"
+#include "engine/ModuleCodec.h"
 #include "engine/ModuleHeader.h"
 #include "engine/ModuleSet.h"
 #include "engine/Text.h"
@@ -28,6 +28,30 @@
 
 namespace ov {
 namespace {
+
+// The outcome of an addition, failures included, as the cases compare it.
+enum class AddResult { Added, Present, Failed };
+
+AddResult Add(LanguageModule& m, std::string_view line, std::string* problem = nullptr) {
+    Result<AddOutcome> r = AddEntryLine(m, line);
+    if (!r) {
+        if (problem) *problem = r.Message();
+        return AddResult::Failed;
+    }
+    return *r == AddOutcome::Added ? AddResult::Added : AddResult::Present;
+}
+
+// The pair's additions module or null; name receives its file name.
+LanguageModule* OpenModule(ModuleSet& set, LanguageCode a, LanguageCode b, const std::string& folder,
+                           std::string& name, std::string* problem = nullptr) {
+    name = AdditionsFileName(a, b);
+    Result<LanguageModule*> m = OpenAdditionsModule(set, a, b, folder);
+    if (!m) {
+        if (problem) *problem = m.Message();
+        return nullptr;
+    }
+    return *m;
+}
 
 using test::BuildModule;
 using test::TempDir;
@@ -61,9 +85,9 @@ Bytes Built(const TempDir& dir, LanguageCode a, LanguageCode b,
 // fit, records that tile their areas in translation order, links and items that lead to
 // records, indexes in entry order with one item per indexed keyword.
 ::testing::AssertionResult FollowsModuleRules(const std::string& path) {
-    ModuleHeader h;
-    std::string problem;
-    if (!ReadHeader(path, h, &problem)) return ::testing::AssertionFailure() << problem;
+    Result<ModuleHeader> header = ReadHeader(path);
+    if (!header) return ::testing::AssertionFailure() << header.Message();
+    const ModuleHeader& h = *header;
     if (h.fileSize != fs::file_size(path)) return ::testing::AssertionFailure() << "file size";
     LanguageModule m;
     if (!m.Open(path)) return ::testing::AssertionFailure() << "does not open";
@@ -73,7 +97,7 @@ Bytes Built(const TempDir& dir, LanguageCode a, LanguageCode b,
         int a = at < h.secondRecordsStart ? 0 : 1;
         area[at] = a;
         records[a].push_back(at);
-        std::uint32_t next = m.TextOffset(at) + static_cast<std::uint32_t>(m.TextLength(at)) + 1;
+        std::uint32_t next = static_cast<std::uint32_t>(m.RecordEnd(at));
         if (a == 0 && next > h.secondRecordsStart)
             return ::testing::AssertionFailure() << "record crosses the second area";
         at = next;
@@ -121,8 +145,9 @@ Bytes Built(const TempDir& dir, LanguageCode a, LanguageCode b,
 
 // Every line that lookups show, both directions, in order.
 std::vector<std::string> Lookups(const std::string& path) {
-    ModuleHeader h;
-    EXPECT_TRUE(ReadHeader(path, h));
+    Result<ModuleHeader> header = ReadHeader(path);
+    EXPECT_TRUE(header);
+    const ModuleHeader h = header ? *header : ModuleHeader{};
     ModuleSet set(true);
     EXPECT_TRUE(set.Add(path));
     set.SetActivePair(h.firstLanguage, h.secondLanguage);
@@ -176,7 +201,7 @@ protected:
     LanguageModule* Open(LanguageCode a = kEnglish, LanguageCode b = kFrench) {
         std::string name, problem;
         set.SetActivePair(a, b);
-        LanguageModule* m = OpenAdditionsModule(set, a, b, dir.Path(), name, &problem);
+        LanguageModule* m = OpenModule(set, a, b, dir.Path(), name, &problem);
         EXPECT_TRUE(m) << problem;
         path = dir.File(name);
         return m;
@@ -184,7 +209,7 @@ protected:
     void AddAll(LanguageModule& m, const std::vector<std::string>& lines) {
         for (const std::string& l : lines) {
             std::string problem;
-            EXPECT_NE(AddEntryLine(m, l, &problem), AddResult::Failed) << l << ": " << problem;
+            EXPECT_NE(Add(m, l, &problem), AddResult::Failed) << l << ": " << problem;
         }
     }
 
@@ -206,7 +231,7 @@ TEST_F(Additions, NewModuleIsTheEmptyUserModuleOfTheCurrentFormat) {
     EXPECT_FALSE(NeedsFormatUpdate(m->Flags()));
     EXPECT_EQ(set.CountOfPair(kEnglish, kFrench), 1u);
     std::string name;
-    EXPECT_EQ(OpenAdditionsModule(set, kFrench, kEnglish, dir.Path(), name), m);
+    EXPECT_EQ(OpenModule(set, kFrench, kEnglish, dir.Path(), name), m);
 }
 
 TEST_F(Additions, NewModuleTakesTheKindBitsOfSlotZero) {
@@ -217,7 +242,7 @@ TEST_F(Additions, NewModuleTakesTheKindBitsOfSlotZero) {
     ModuleBuilder builder(options);
     builder.AddLine("dog = Hund");
     BuildReport report;
-    ASSERT_TRUE(builder.Write(dir.File("English-German.ovd"), report));
+    ASSERT_TRUE(builder.Write(dir.File("English-German.ovd"), report).Ok());
     ASSERT_TRUE(set.Add(dir.File("English-German.ovd")));
     LanguageModule* m = Open();
     ASSERT_TRUE(m);
@@ -244,7 +269,7 @@ TEST_F(Additions, ExistingFilesAreNeverReplaced) {
     ModuleBuilder builder(old);
     builder.AddLine("dog = Hund");
     BuildReport report;
-    ASSERT_TRUE(builder.Write(other.File("old.ovd"), report));
+    ASSERT_TRUE(builder.Write(other.File("old.ovd"), report).Ok());
     const std::pair<const char*, Bytes> cases[] = {
         {"not a module", Bytes(100, 'x')},
         {"a maker's module", ReadBytes(other.File("maker.ovd"))},
@@ -258,7 +283,7 @@ TEST_F(Additions, ExistingFilesAreNeverReplaced) {
         std::string target = folder.File("English-German-additions.ovd");
         WriteBytes(target, bytes);
         std::string name, problem;
-        EXPECT_EQ(OpenAdditionsModule(empty, kEnglish, kGerman, folder.Path(), name, &problem),
+        EXPECT_EQ(OpenModule(empty, kEnglish, kGerman, folder.Path(), name, &problem),
                   nullptr)
             << what;
         EXPECT_NE(problem.find("left as it is"), std::string::npos) << what;
@@ -276,8 +301,8 @@ TEST_F(Additions, FileNamesMatchIgnoringCase) {
 
 TEST_F(Additions, NoneForAThesaurusOrAFolderThatCannotBeWritten) {
     std::string name, problem;
-    EXPECT_EQ(OpenAdditionsModule(set, kEnglish, kNeutral, dir.Path(), name, &problem), nullptr);
-    EXPECT_EQ(OpenAdditionsModule(set, kEnglish, kFrench, dir.File("missing"), name, &problem),
+    EXPECT_EQ(OpenModule(set, kEnglish, kNeutral, dir.Path(), name, &problem), nullptr);
+    EXPECT_EQ(OpenModule(set, kEnglish, kFrench, dir.File("missing"), name, &problem),
               nullptr);
     EXPECT_EQ(name, "English-French-additions.ovd");
     EXPECT_EQ(set.Count(), 0u);
@@ -285,7 +310,7 @@ TEST_F(Additions, NoneForAThesaurusOrAFolderThatCannotBeWritten) {
 
 TEST_F(Additions, CatChatGivesExactlyTheRecordsAndItemsOfTheLine) {
     LanguageModule* m = Open();
-    ASSERT_EQ(AddEntryLine(*m, "cat [n.] = chat [n.m.]"), AddResult::Added);
+    ASSERT_EQ(Add(*m, "cat [n.] = chat [n.m.]"), AddResult::Added);
     LanguageModule f;
     ASSERT_TRUE(f.Open(path));
     const ModuleHeader& h = f.Header();
@@ -318,14 +343,14 @@ TEST_F(Additions, CatChatGivesExactlyTheRecordsAndItemsOfTheLine) {
 
 TEST_F(Additions, AddingTheSameLineTwiceWritesNothing) {
     LanguageModule* m = Open();
-    ASSERT_EQ(AddEntryLine(*m, "cat [n.] = chat [n.m.]"), AddResult::Added);
+    ASSERT_EQ(Add(*m, "cat [n.] = chat [n.m.]"), AddResult::Added);
     Bytes once = ReadBytes(path);
     struct stat before {
     }, after{};
     ::stat(path.c_str(), &before);
     // The note-first order of an imported file names the same entry.
     for (const char* line : {"cat [n.] = chat [n.m.]", "  [n.] cat =  [n.m.]  chat "}) {
-        EXPECT_EQ(AddEntryLine(*m, line), AddResult::Present) << line;
+        EXPECT_EQ(Add(*m, line), AddResult::Present) << line;
         EXPECT_TRUE(AddEntry(*m, line));
     }
     ::stat(path.c_str(), &after);
@@ -404,7 +429,7 @@ TEST_F(Additions, LinesAddedOneByOneGiveTheBuildersFile) {
         ModuleSet s;
         s.SetActivePair(c.a, c.b);
         std::string name;
-        LanguageModule* m = OpenAdditionsModule(s, c.a, c.b, folder.Path(), name);
+        LanguageModule* m = OpenModule(s, c.a, c.b, folder.Path(), name);
         ASSERT_TRUE(m) << c.name;
         AddAll(*m, c.lines);
         std::string file = folder.File(name);
@@ -476,7 +501,7 @@ TEST_F(Additions, OnlyUserModulesLoseALine) {
     EXPECT_FALSE(c.DeleteCurrentEntry());
     EXPECT_EQ(ReadBytes(dir.File("English-French.ovd")), maker);
     EXPECT_EQ(ReadBytes(path), additions);
-    EXPECT_EQ(AddEntryLine(*set.ModuleAt(0), "ant = fourmi"), AddResult::Failed);
+    EXPECT_EQ(Add(*set.ModuleAt(0), "ant = fourmi"), AddResult::Failed);
     EXPECT_EQ(ReadBytes(dir.File("English-French.ovd")), maker);
 }
 
@@ -489,11 +514,11 @@ TEST_F(Additions, LimitsRefuseTheLineAndChangeNothing) {
     ASSERT_TRUE(AddEntriesFromText(lines, set, dir.Path(), kEnglish, kFrench, nullptr));
     Bytes full = ReadBytes(path);
     std::string problem;
-    EXPECT_EQ(AddEntryLine(*m, "cat = t2000", &problem), AddResult::Failed);
+    EXPECT_EQ(Add(*m, "cat = t2000", &problem), AddResult::Failed);
     EXPECT_NE(problem.find("255"), std::string::npos);
-    EXPECT_EQ(AddEntryLine(*m, "dog = t2000", &problem), AddResult::Added);
-    EXPECT_EQ(AddEntryLine(*m, "cat = t2000", &problem), AddResult::Failed);
-    EXPECT_EQ(AddEntryLine(*m, "cat = t1000"), AddResult::Present);
+    EXPECT_EQ(Add(*m, "dog = t2000", &problem), AddResult::Added);
+    EXPECT_EQ(Add(*m, "cat = t2000", &problem), AddResult::Failed);
+    EXPECT_EQ(Add(*m, "cat = t1000"), AddResult::Present);
 
     // 256 notes fill the table (note 0 is the empty one).
     TempDir folder;
@@ -504,18 +529,18 @@ TEST_F(Additions, LimitsRefuseTheLineAndChangeNothing) {
         lines += "w [" + std::to_string(i) + "] = x [" + std::to_string(i) + "]\n";
     ASSERT_TRUE(AddEntriesFromText(lines, s, folder.Path(), kEnglish, kGerman, nullptr));
     std::string name;
-    LanguageModule* g = OpenAdditionsModule(s, kEnglish, kGerman, folder.Path(), name);
+    LanguageModule* g = OpenModule(s, kEnglish, kGerman, folder.Path(), name);
     ASSERT_EQ(g->NoteCount(), 256u);
     Bytes notes = ReadBytes(folder.File(name));
-    EXPECT_EQ(AddEntryLine(*g, "w [new] = x [1]", &problem), AddResult::Failed);
+    EXPECT_EQ(Add(*g, "w [new] = x [1]", &problem), AddResult::Failed);
     EXPECT_EQ(ReadBytes(folder.File(name)), notes);
-    EXPECT_EQ(AddEntryLine(*g, "v [7] = y [9]", &problem), AddResult::Added) << problem;
+    EXPECT_EQ(Add(*g, "v [7] = y [9]", &problem), AddResult::Added) << problem;
 }
 
 TEST_F(Additions, MalformedLinesAndZeroBytes) {
     LanguageModule* m = Open();
     for (const char* line : {"", "   ", "cat", "cat =", "= chat", "[n.] = [n.m.]"})
-        EXPECT_EQ(AddEntryLine(*m, line), AddResult::Failed) << '"' << line << '"';
+        EXPECT_EQ(Add(*m, line), AddResult::Failed) << '"' << line << '"';
     EXPECT_EQ(fs::file_size(path), 64u);
     // A zero byte would end the stored text inside the record and corrupt the walk.
     AddAll(*m, {std::string("c\0at = ch\0at", 12)});
@@ -525,11 +550,11 @@ TEST_F(Additions, MalformedLinesAndZeroBytes) {
 
 TEST_F(Additions, ImportSwapsTheSidesWhenTheLeftCodeIsHigher) {
     std::string first;
-    ImportReport report;
-    ASSERT_TRUE(AddEntriesFromText("chat [n.m.] = cat [n.]\n"
-                                   "s\xE9same =>= sesame\n",
-                                   set, dir.Path(), kFrench, kEnglish, &first, &report))
-        << report.problem;
+    AdditionsReport report;
+    Status imported = AddEntriesFromText("chat [n.m.] = cat [n.]\n"
+                                         "s\xE9same =>= sesame\n",
+                                         set, dir.Path(), kFrench, kEnglish, &first, &report);
+    ASSERT_TRUE(imported) << imported.Message();
     EXPECT_EQ(first, "chat");
     EXPECT_EQ(report.added, 2u);
     EXPECT_EQ(ReadBytes(dir.File("English-French-additions.ovd")),
@@ -545,15 +570,16 @@ TEST_F(Additions, ImportSwapsTheSidesWhenTheLeftCodeIsHigher) {
     EXPECT_EQ(first, "chat");
     EXPECT_EQ(ReadBytes(folder.File("English-French-additions.ovd")),
               Built(other, kEnglish, kFrench, {"cat = chat"}));
-    EXPECT_FALSE(AddEntriesFromFile(folder.File("missing.txt"), s, folder.Path(), kEnglish, kGerman,
-                                    nullptr, &report));
-    EXPECT_NE(report.problem.find("cannot read"), std::string::npos);
+    Status missing = AddEntriesFromFile(folder.File("missing.txt"), s, folder.Path(), kEnglish,
+                                        kGerman, nullptr, &report);
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.Message().find("cannot read"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder.File("English-German-additions.ovd")));
 }
 
 TEST_F(Additions, ImportSkipsBlankLinesAndLinesWithoutEquals) {
     std::string first;
-    ImportReport report;
+    AdditionsReport report;
     ASSERT_TRUE(AddEntriesFromText("\n  \r\nno equals here\r\n[n.] = \n"
                                    "cat [n.] = chat [n.m.]\r\n"
                                    "\t\n"
@@ -595,7 +621,7 @@ TEST_F(Additions, ImportEqualsLineByLineAddsUpToTheFirstFailingLine) {
     for (const std::string& l : lines)
         text += l + "\n";
 
-    ImportReport report;
+    AdditionsReport report;
     EXPECT_FALSE(AddEntriesFromText(text, set, dir.Path(), kEnglish, kFrench, nullptr, &report));
     EXPECT_EQ(report.failedLine, lines.size() - 1);
     EXPECT_TRUE(report.saved);
@@ -604,7 +630,7 @@ TEST_F(Additions, ImportEqualsLineByLineAddsUpToTheFirstFailingLine) {
     ModuleSet s;
     s.SetActivePair(kEnglish, kFrench);
     std::string name;
-    LanguageModule* m = OpenAdditionsModule(s, kEnglish, kFrench, folder.Path(), name);
+    LanguageModule* m = OpenModule(s, kEnglish, kFrench, folder.Path(), name);
     ASSERT_TRUE(m);
     std::size_t stop = 0;
     for (std::size_t i = 0; i < lines.size() && !stop; ++i)
@@ -626,11 +652,11 @@ TEST_F(Additions, ASaveThatFailsLeavesTheFileAndTheModuleAsTheyWere) {
     struct rlimit small = old;
     small.rlim_cur = 80;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    AddResult added = AddEntryLine(*m, "ant = fourmi");
+    AddResult added = Add(*m, "ant = fourmi");
     bool imported =
-        AddEntriesFromText("cow = vache\n", set, dir.Path(), kEnglish, kFrench, nullptr);
+        AddEntriesFromText("cow = vache\n", set, dir.Path(), kEnglish, kFrench, nullptr).Ok();
     MergedCursor c = set.Find("cat", kEnglish);
-    bool deleted = c.DeleteCurrentEntry();
+    bool deleted = c.DeleteCurrentEntry().Ok();
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
 
@@ -651,7 +677,7 @@ TEST_F(Additions, ASaveThatFailsLeavesTheFileAndTheModuleAsTheyWere) {
     if (::geteuid() != 0) { // permissions do not hold root back
         Bytes now = ReadBytes(path);
         fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::remove);
-        EXPECT_EQ(AddEntryLine(*m, "cow = vache"), AddResult::Failed);
+        EXPECT_EQ(Add(*m, "cow = vache"), AddResult::Failed);
         fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::add);
         EXPECT_EQ(ReadBytes(path), now);
     }
@@ -681,7 +707,7 @@ TEST_F(Additions, ADamagedAdditionsFileIsRefusedAndKept) {
                 target = &fresh;
             }
             std::string problem;
-            AddResult r = AddEntryLine(*target, "cow = vache", &problem);
+            AddResult r = Add(*target, "cow = vache", &problem);
             if (reopen) {
                 EXPECT_EQ(r, AddResult::Failed) << what;
                 EXPECT_NE(problem.find("damaged"), std::string::npos) << what << ": " << problem;
@@ -720,12 +746,11 @@ TEST_F(Additions, FlippedOrCutBytesFailCleanly) {
         WriteBytes(file, bad);
         LanguageModule fresh;
         if (!fresh.Open(file)) continue;
-        if (AddEntryLine(fresh, "dog = chien") == AddResult::Failed) {
+        if (Add(fresh, "dog = chien") == AddResult::Failed) {
             EXPECT_EQ(ReadBytes(file), bad);
             continue;
         }
-        ModuleHeader h;
-        EXPECT_TRUE(ReadHeader(file, h));
+        EXPECT_TRUE(ReadHeader(file));
         std::vector<std::string> lines = Exported(file);
         EXPECT_NE(std::find(lines.begin(), lines.end(), "dog = chien"), lines.end())
             << testing::PrintToString(lines);
@@ -739,7 +764,7 @@ TEST_F(Additions, SecondInstanceKeepsTheFirstOnesAdditions) {
     ModuleSet theirs;
     theirs.SetActivePair(kEnglish, kFrench);
     std::string name;
-    LanguageModule* theirModule = OpenAdditionsModule(theirs, kEnglish, kFrench, dir.Path(), name);
+    LanguageModule* theirModule = OpenModule(theirs, kEnglish, kFrench, dir.Path(), name);
     ASSERT_TRUE(theirModule && theirModule != mine);
     AddAll(*mine, {"cat = chat"});
     AddAll(*theirModule, {"dog = chien"});
@@ -747,7 +772,7 @@ TEST_F(Additions, SecondInstanceKeepsTheFirstOnesAdditions) {
     EXPECT_EQ(ReadBytes(path),
               Built(other, kEnglish, kFrench, {"cat = chat", "dog = chien", "cow = vache"}));
     // An entry the other instance added counts as present, and shows here from now on.
-    EXPECT_EQ(AddEntryLine(*theirModule, "cat = chat"), AddResult::Present);
+    EXPECT_EQ(Add(*theirModule, "cat = chat"), AddResult::Present);
     EXPECT_EQ(theirs.Find("cat", kEnglish).Text(), "cat");
     // Deleting works on the file as it is now, not on offsets read earlier.
     MergedCursor c = theirs.Find("dog", kEnglish);
@@ -778,7 +803,7 @@ TEST_F(Additions, RandomAddsAndDeletesMatchAModuleOfTheSurvivingLines) {
         ModuleSet s;
         s.SetActivePair(kEnglish, kFrench);
         std::string name;
-        LanguageModule* m = OpenAdditionsModule(s, kEnglish, kFrench, folder.Path(), name);
+        LanguageModule* m = OpenModule(s, kEnglish, kFrench, folder.Path(), name);
         ASSERT_TRUE(m);
         std::mt19937 random(seed);
         auto pick = [&](const std::vector<std::string>& v) { return v[random() % v.size()]; };

@@ -60,8 +60,9 @@ TEST(Builder, LayoutAndCounts) {
     EXPECT_EQ(p.itemsA, 3u); // cat; break and ice
     EXPECT_EQ(p.itemsB, 3u); // chat; rompre and glace
     EXPECT_EQ(p.notes, 3u);  // empty, n., n.m.
-    ModuleHeader h;
-    ASSERT_TRUE(ReadHeader(dir.File("m.ovd"), h));
+    Result<ModuleHeader> header = ReadHeader(dir.File("m.ovd"));
+    ASSERT_TRUE(header);
+    const ModuleHeader& h = *header;
     EXPECT_FALSE(h.IsUserModule());
     EXPECT_FALSE(NeedsFormatUpdate(h.flags));
     EXPECT_EQ(h.fileSize, p.fileSize);
@@ -100,7 +101,8 @@ Built BuildText(const std::string& path, const std::string& text) {
     Built built;
     b.onMessage = [&](const std::string& m) { built.messages.push_back(m); };
     b.AddText(text);
-    EXPECT_TRUE(b.Write(path, built.report)) << built.report.error;
+    Status written = b.Write(path, built.report);
+    EXPECT_TRUE(written) << written.Message();
     return built;
 }
 
@@ -156,7 +158,8 @@ TEST(Builder, SplitsWhatOneModuleCannotAddress) {
     ModuleBuilder b(o);
     for (const auto& l : lines) b.AddLine(l);
     BuildReport r;
-    ASSERT_TRUE(b.Write(dir.File("E-F.ovd"), r)) << r.error;
+    Status written = b.Write(dir.File("E-F.ovd"), r);
+    ASSERT_TRUE(written) << written.Message();
     ASSERT_GT(r.parts.size(), 1u);
     EXPECT_EQ(r.parts[1].path, dir.File("E-F-2.ovd"));
 
@@ -172,8 +175,9 @@ TEST(Builder, SplitsWhatOneModuleCannotAddress) {
     o.maxParts = 2;
     ModuleBuilder small(o);
     for (const auto& l : lines) small.AddLine(l);
-    EXPECT_FALSE(small.Write(dir.File("X.ovd"), r));
-    EXPECT_NE(r.error.find("more than 2"), std::string::npos);
+    Status tooMany = small.Write(dir.File("X.ovd"), r);
+    EXPECT_FALSE(tooMany);
+    EXPECT_NE(tooMany.Message().find("more than 2"), std::string::npos);
 }
 
 TEST(Builder, HigherLanguageFirstSwapsTheSides) {
@@ -195,8 +199,9 @@ TEST(Builder, UnwritableTargetFails) {
     ModuleBuilder b(o);
     b.AddLine("a = b");
     BuildReport r;
-    EXPECT_FALSE(b.Write("/nonexistent-folder/x.ovd", r));
-    EXPECT_FALSE(r.error.empty());
+    Status written = b.Write("/nonexistent-folder/x.ovd", r);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(written.Message().empty());
 }
 
 } // namespace

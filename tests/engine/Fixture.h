@@ -38,7 +38,8 @@ inline BuildReport BuildModule(const std::string& path, LanguageCode a, Language
     ModuleBuilder builder(options);
     for (const std::string& l : lines) builder.AddLine(l);
     BuildReport report;
-    EXPECT_TRUE(builder.Write(path, report)) << report.error;
+    Status written = builder.Write(path, report);
+    EXPECT_TRUE(written) << written.Message();
     return report;
 }
 

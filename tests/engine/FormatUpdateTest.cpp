@@ -38,7 +38,8 @@ void BuildOld(const std::string& path, LanguageCode a, LanguageCode b,
     for (const std::string& l : lines)
         builder.AddLine(l);
     BuildReport report;
-    ASSERT_TRUE(builder.Write(path, report)) << report.error;
+    Status written = builder.Write(path, report);
+    ASSERT_TRUE(written) << written.Message();
 }
 
 std::vector<std::string> Exported(const std::string& path) {
@@ -50,8 +51,9 @@ std::vector<std::string> Exported(const std::string& path) {
 }
 
 std::vector<std::string> Lookups(const std::string& path, LanguageCode language) {
-    ModuleHeader h;
-    EXPECT_TRUE(ReadHeader(path, h)) << path;
+    Result<ModuleHeader> header = ReadHeader(path);
+    EXPECT_TRUE(header) << path;
+    const ModuleHeader h = header ? *header : ModuleHeader{};
     ModuleSet set(true);
     EXPECT_TRUE(set.Add(path));
     set.SetActivePair(h.firstLanguage, h.secondLanguage);
@@ -91,11 +93,12 @@ TEST(FormatUpdate, ConvertsKeepingTheSaveTwinAndTheLookups) {
     std::vector<std::string> french = Lookups(path, kFrench);
     std::vector<std::string> lines = Exported(path);
 
-    std::string problem;
-    ASSERT_TRUE(UpdateModuleFormat(path, {}, &problem)) << problem;
+    Status updated = UpdateModuleFormat(path);
+    ASSERT_TRUE(updated) << updated.Message();
     EXPECT_EQ(ReadBytes(path + ".save"), old);
-    ModuleHeader h;
-    ASSERT_TRUE(ReadHeader(path, h));
+    Result<ModuleHeader> header = ReadHeader(path);
+    ASSERT_TRUE(header);
+    const ModuleHeader& h = *header;
     EXPECT_FALSE(NeedsFormatUpdate(h.flags));
     EXPECT_EQ(h.flags, 0x43000002u); // the kind bits stay
     EXPECT_FALSE(h.IsUserModule());  // the maker's check block
@@ -133,9 +136,9 @@ TEST(FormatUpdate, ThesaurusGroupsDefinitionsAndAdditionsKeepWhatTheyAre) {
         ASSERT_TRUE(UpdateModuleFormat(path)) << c.name;
         EXPECT_EQ(Exported(path), lines) << c.name;
         EXPECT_EQ(Lookups(path, c.b), looks) << c.name;
-        ModuleHeader h;
-        ASSERT_TRUE(ReadHeader(path, h));
-        EXPECT_EQ(h.IsUserModule(), c.user) << c.name;
+        Result<ModuleHeader> h = ReadHeader(path);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->IsUserModule(), c.user) << c.name;
     }
     TempDir dir;
     BuildOld(dir.File("t.ovd"), kNeutral, kEnglish, cases[0].lines);
@@ -153,9 +156,9 @@ TEST(FormatUpdate, AFailedUpdateLeavesTheFileInPlace) {
 
     // The ".save" of an earlier update is neither replaced nor is the module moved.
     std::ofstream(path + ".save") << "earlier copy";
-    std::string problem;
-    EXPECT_FALSE(UpdateModuleFormat(path, {}, &problem));
-    EXPECT_NE(problem.find("exists already"), std::string::npos) << problem;
+    Status updated = UpdateModuleFormat(path);
+    EXPECT_FALSE(updated);
+    EXPECT_NE(updated.Message().find("exists already"), std::string::npos) << updated.Message();
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(ReadBytes(path + ".save"),
               Bytes({'e', 'a', 'r', 'l', 'i', 'e', 'r', ' ', 'c', 'o', 'p', 'y'}));
@@ -163,7 +166,7 @@ TEST(FormatUpdate, AFailedUpdateLeavesTheFileInPlace) {
     // A file that does not open goes back under its own name.
     std::string broken = dir.File("broken.ovd");
     std::ofstream(broken) << "not a module";
-    EXPECT_FALSE(UpdateModuleFormat(broken, {}, &problem));
+    EXPECT_FALSE(UpdateModuleFormat(broken));
     EXPECT_EQ(ReadBytes(broken).size(), 12u);
     EXPECT_FALSE(fs::exists(broken + ".save"));
 }

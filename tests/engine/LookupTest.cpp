@@ -285,13 +285,13 @@ TEST_F(Lookup, MergedWalkMatchesASortedModel) {
                                [&](const Item& it) { return BeginsWithFolded(typed.c_str(), it.key.word); });
         if (any) {
             ASSERT_FALSE(m.AtEnd()) << typed;
-            EXPECT_TRUE(BeginsWithFolded(typed.c_str(), m.Current().cursor.ItemWord())) << typed;
+            EXPECT_TRUE(BeginsWithFolded(typed.c_str(), m.ItemWord())) << typed;
             // Nothing filed under a matching word comes before it.
             MergedCursor before = m;
             before.StartOfEntry();
             if (!(before == m) && !before.OnSubLine()) {
-                EXPECT_FALSE(BeginsWithFolded(typed.c_str(), before.Current().cursor.ItemWord()) &&
-                             !BeginsWithExact(typed.c_str(), m.Current().cursor.ItemWord()))
+                EXPECT_FALSE(BeginsWithFolded(typed.c_str(), before.ItemWord()) &&
+                             !BeginsWithExact(typed.c_str(), m.ItemWord()))
                     << typed;
             }
         }

@@ -8,7 +8,7 @@
 #include "engine/LanguageModule.h"
 #include "engine/MergedCursor.h"
 #include "engine/ModuleExport.h"
-#include "engine/ModuleFormat.h"
+#include "engine/ModuleCodec.h"
 #include "engine/ModuleHeader.h"
 #include "engine/ModuleSet.h"
 
@@ -47,7 +47,7 @@ protected:
         std::ifstream in(path_, std::ios::binary);
         original_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         ASSERT_GT(original_.size(), kHeaderSize);
-        DecodeHeader(original_.data(), header_);
+        header_ = ReadHeaderFields(ByteReader(original_));
     }
 
     // Writes the bytes as the module file of the test. A new file each time: rewriting one
@@ -60,17 +60,8 @@ protected:
         return path_;
     }
 
-    static void Put32(Bytes& b, std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
-    }
-    static void Put24(Bytes& b, std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 3; ++i)
-            b[at + i] = static_cast<std::uint8_t>(v >> (16 - 8 * i));
-    }
-    static std::uint32_t Get24(const Bytes& b, std::size_t at) {
-        return (std::uint32_t(b[at]) << 16) | (std::uint32_t(b[at + 1]) << 8) | b[at + 2];
-    }
+    static void Put32(Bytes& b, std::size_t at, std::uint32_t v) { Store32(&b[at], v); }
+    static void Put24(Bytes& b, std::size_t at, std::uint32_t v) { Store24(&b[at], v); }
     // The undamaged module, opened.
     LanguageModule& Original() {
         if (!opened_.IsOpen()) {
@@ -87,14 +78,14 @@ protected:
         LanguageModule& m = Original();
         std::uint32_t r = header_.recordsStart;
         for (;;) {
-            std::uint32_t next = m.TextOffset(r) + static_cast<std::uint32_t>(m.TextLength(r)) + 1;
+            std::uint32_t next = static_cast<std::uint32_t>(m.RecordEnd(r));
             if (next >= header_.fileSize) return r;
             r = next;
         }
     }
     // Offset of the record filed by the i-th item of index A.
     std::uint32_t RecordOfItemA(std::uint32_t i) const {
-        return Get24(original_, header_.offsetA + 4 * i);
+        return Load24(&original_[header_.offsetA + kIndexItemSize * i]);
     }
 
     test::TempDir dir_;
@@ -156,8 +147,7 @@ TEST_F(ModuleCorruption, CutFilesAreRefused) {
     for (std::size_t cut : cuts) {
         SCOPED_TRACE("cut at " + std::to_string(cut));
         Bytes bytes(original_.begin(), original_.begin() + static_cast<std::ptrdiff_t>(cut));
-        ModuleHeader h;
-        EXPECT_FALSE(ReadHeader(Write(bytes), h));
+        EXPECT_FALSE(ReadHeader(Write(bytes)));
         LanguageModule m;
         EXPECT_FALSE(m.Open(path_));
         EXPECT_EQ(WalkEverything(path_), 0u);
@@ -192,8 +182,7 @@ TEST_F(ModuleCorruption, HeaderFieldsThatDoNotFitTheFileAreRefused) {
         Put32(bytes, c.at, c.value);
         LanguageModule m;
         EXPECT_FALSE(m.Open(Write(bytes)));
-        ModuleHeader h;
-        EXPECT_FALSE(ReadHeader(path_, h));
+        EXPECT_FALSE(ReadHeader(path_));
     }
 }
 

@@ -1,8 +1,9 @@
 #include "Fixture.h"
 
 #include "engine/LanguageModule.h"
-#include "engine/ModuleFormat.h"
+#include "engine/ModuleCodec.h"
 #include "engine/ModuleHeader.h"
+#include "engine/ModuleImage.h"
 #include "engine/ModuleSet.h"
 
 #include <gtest/gtest.h>
@@ -69,17 +70,16 @@ TEST(LanguageModule, CheckBlockDecidesWhetherItOpens) {
     LanguageModule m;
     ASSERT_TRUE(m.Open(path));
     EXPECT_FALSE(m.IsUserModule());
-    std::uint32_t check = m.Header().CheckBlockOffset();
+    std::uint64_t check = m.Header().CheckBlockOffset();
     m.Close();
 
     std::vector<char> bytes = ReadBytes(path);
     bytes[check + 1] = static_cast<char>(bytes[check + 1] ^ 0x5A); // another non-zero value
     WriteBytes(path, bytes);
     EXPECT_FALSE(m.Open(path));
-    ModuleHeader h;
-    std::string why;
-    EXPECT_FALSE(ReadHeader(path, h, &why));
-    EXPECT_NE(why.find("check"), std::string::npos);
+    Result<ModuleHeader> h = ReadHeader(path);
+    EXPECT_FALSE(h);
+    EXPECT_NE(h.Message().find("check"), std::string::npos);
 }
 
 TEST(LanguageModule, RejectsFilesThatAreNotModules) {
@@ -105,10 +105,9 @@ TEST(LanguageModule, RejectsFilesThatAreNotModules) {
         WriteBytes(path, c.bytes);
         LanguageModule m;
         EXPECT_FALSE(m.Open(path)) << c.name;
-        ModuleHeader h;
-        std::string why;
-        EXPECT_FALSE(ReadHeader(path, h, &why)) << c.name;
-        EXPECT_FALSE(why.empty()) << c.name;
+        Result<ModuleHeader> h = ReadHeader(path);
+        EXPECT_FALSE(h) << c.name;
+        EXPECT_FALSE(h.Message().empty()) << c.name;
     }
     LanguageModule m;
     EXPECT_FALSE(m.Open(dir.File("missing.ovd")));
@@ -154,18 +153,21 @@ TEST(LanguageModule, LastByteOfAFileOfWholePagesIsReadable) {
     EXPECT_EQ(m.GetByte(last + 1), 0);
 }
 
-TEST(LanguageModule, SaveReplacesTheFileWhole) {
+TEST(LanguageModule, ReplaceWritesTheFileWhole) {
     TempDir dir;
     std::string path = dir.File("u.ovd");
     ASSERT_TRUE(CreateEmptyModule(path, kEnglish, kFrench, 0x43000000));
     LanguageModule m;
     ASSERT_TRUE(m.Open(path));
-    ASSERT_TRUE(m.Grow(0));
-    m.MutableHeader().flags = 0x43000001;
-    ASSERT_TRUE(m.Save());
-    ModuleHeader h;
-    ASSERT_TRUE(ReadHeader(path, h));
-    EXPECT_EQ(h.flags, 0x43000001u);
+    auto image = m.WholeImage();
+    ASSERT_TRUE(image);
+    std::vector<std::uint8_t> bytes(image->begin(), image->end());
+    bytes[15] = 0x01; // the flag word's lowest byte
+    ASSERT_TRUE(m.Replace(bytes));
+    EXPECT_EQ(m.Flags(), 0x43000001u);
+    Result<ModuleHeader> h = ReadHeader(path);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->flags, 0x43000001u);
     // No temporary file is left behind.
     int files = 0;
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.Path())) ++files;

@@ -152,8 +152,9 @@ TEST(NumberSpeller, French) {
     });
 }
 
-// The 101 French words as the Part composes them, against the table.
-TEST(NumberSpeller, FrenchWordsFollowThePartsComposition) {
+// The 101 French words composed from units and tens ("et un", "soixante-dix",
+// "quatre-vingts"), against the table.
+TEST(NumberSpeller, FrenchWordsFollowTheirComposition) {
     const char* const units[] = {"zéro",   "un",    "deux",     "trois",    "quatre",
                                  "cinq",   "six",   "sept",     "huit",     "neuf",
                                  "dix",    "onze",  "douze",    "treize",   "quatorze",
@@ -206,7 +207,7 @@ TEST(NumberSpeller, German) {
     });
 }
 
-// Mended: the Part's table has the misspelling "sechszehn".
+// German 16 is "sechzehn": the "s" of "sechs" drops before "zehn".
 TEST(NumberSpeller, GermanSixteenIsSechzehn) {
     ExpectAll({
         {"16", kGerman, "sechzehn"},
@@ -249,8 +250,8 @@ TEST(NumberSpeller, Spanish) {
     });
 }
 
-// Mended: a "thousand of" scale word ("mil millones") in front of a non-zero group
-// below it. Where either group is zero the Part's rules stand.
+// A "thousand of" scale word ("mil millones") in front of a non-zero group below it
+// reads as one count: "mil quinientos millones", not "mil millones quinientos millones".
 TEST(NumberSpeller, SpanishThousandsOfMillionsReadAsOneCount) {
     ExpectAll({
         {"1500000000", kSpanish, "mil quinientos millones"},
@@ -307,7 +308,7 @@ TEST(NumberSpeller, ItalianBeyondTwelveDigitsWraps) {
     });
 }
 
-// The Part's Italian wrap adds its blank "in every case", so from 13 digits on even
+// The Italian wrap past 12 digits always adds its blank, so from 13 digits on even
 // leading zeros reach it, and an input of zeros only is no longer empty for the zero rule.
 TEST(NumberSpeller, ItalianWrapBlankComesWithLeadingZerosToo) {
     ExpectAll({
@@ -356,9 +357,9 @@ TEST(NumberSpeller, PortugueseMillionsAndAbove) {
     });
 }
 
-// Left to the implementer: past 18 digits the Part's steps would drop the higher
-// digits and so name a smaller number. The scale goes on to the sextillions, which
-// covers the dialog's 24 digits; beyond them the speller says nothing.
+// The Portuguese scale continues past 10^18 so that every 24-digit number is spelled:
+// stopping at the quadrillions would drop the higher digits and name a smaller number.
+// Beyond the sextillions the speller says nothing.
 TEST(NumberSpeller, PortugueseBeyondEighteenDigits) {
     ExpectAll({
         {"1000000000000000000", kPortuguese, "um quintilhão"},

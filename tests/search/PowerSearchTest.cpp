@@ -242,7 +242,7 @@ TEST_F(PowerSearchTest, AnchoredLetterNarrowsTheSearchToItsBlock) {
     for (const char* text : {"^ab", "(^ab)", ".ab"}) {
         PowerSearchResult r = Search(text, kFrench);
         ASSERT_EQ(r.status, PowerSearchStatus::Found) << text;
-        const EntryCursor& c = r.cursor.StreamAt(0).cursor;
+        const EntryCursor& c = r.cursor.StreamCursor(0);
         if (std::string(text) == "^ab")
             EXPECT_LT(c.End(), indexEnd);
         else
@@ -317,7 +317,7 @@ protected:
         for (int i = 0; i < 1000 && !all.AtEnd(); ++i, all.Next()) {
             if (!all.OnSubLine()) {
                 std::vector<Keyword> k = ExtractKeywords(all.EntryText().c_str(), kFrench);
-                accepted = !k.empty() && k[0].offset == all.Current().cursor.WordOffset() &&
+                accepted = !k.empty() && k[0].offset == all.CurrentCursor().WordOffset() &&
                            all.EntryText().find("chat") != std::string::npos;
             }
             if (accepted && (definitions || !all.OnSubLine()))

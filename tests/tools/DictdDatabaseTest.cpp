@@ -1,5 +1,7 @@
 #include "tools/DictdDatabase.h"
 
+#include "engine/FileIo.h"
+
 #include "../engine/Fixture.h"
 
 #include <gtest/gtest.h>
@@ -23,17 +25,19 @@ TEST(DictdDatabase, DecodesIndexNumbers) {
 
 TEST(DictdDatabase, ReadsEachEntryOnceAndSkipsBadIndexLines) {
     DictdDatabase db;
-    ASSERT_TRUE(db.Open(ORVANDA_TEST_DATA "/tools/sample.index")) << db.error();
+    Status opened = db.Open(ORVANDA_TEST_DATA "/tools/sample.index");
+    ASSERT_TRUE(opened) << opened.Message();
     // The database's own info entry is no entry; "grotte" files "cave" a second time.
     ASSERT_EQ(db.Entries().size(), 11u);
     EXPECT_EQ(db.Entries().front(), "cave /keiv/\n1. grotte\n2. creux\n");
-    EXPECT_EQ(db.malformed(), 2u); // a bad digit, and a length beyond the text
+    EXPECT_EQ(db.Malformed(), 2u); // a bad digit, and a length beyond the text
 }
 
 TEST(DictdDatabase, MissingFilesAreAnError) {
     DictdDatabase db;
-    EXPECT_FALSE(db.Open(ORVANDA_TEST_DATA "/tools/absent.index"));
-    EXPECT_NE(db.error().find("absent.index"), std::string::npos);
+    Status opened = db.Open(ORVANDA_TEST_DATA "/tools/absent.index");
+    EXPECT_FALSE(opened);
+    EXPECT_NE(opened.Message().find("absent.index"), std::string::npos);
 }
 
 TEST(DictdDatabase, ReadsCompressedTextAndRefusesACutOne) {
@@ -47,20 +51,21 @@ TEST(DictdDatabase, ReadsCompressedTextAndRefusesACutOne) {
     }
     std::ofstream(dir.File("a.index")) << "word\tA\tK\n";
     DictdDatabase db;
-    ASSERT_TRUE(db.Open(dir.File("a.index"))) << db.error();
+    Status opened = db.Open(dir.File("a.index"));
+    ASSERT_TRUE(opened) << opened.Message();
     ASSERT_EQ(db.Entries().size(), 1u);
     EXPECT_EQ(db.Entries()[0], "xxxxxxxxxx");
 
-    std::string error;
-    auto whole = ReadGzipFile(dir.File("a.dict.dz"), error);
+    auto whole = ReadGzipFile(dir.File("a.dict.dz"));
     ASSERT_TRUE(whole);
     EXPECT_EQ(*whole, text);
 
-    auto bytes = ReadWholeFile(dir.File("a.dict.dz"));
+    auto bytes = ReadFileText(dir.File("a.dict.dz"));
     ASSERT_TRUE(bytes);
     std::ofstream(dir.File("cut.dz"), std::ios::binary) << bytes->substr(0, bytes->size() / 2);
-    EXPECT_FALSE(ReadGzipFile(dir.File("cut.dz"), error));
-    EXPECT_FALSE(error.empty());
+    auto cut = ReadGzipFile(dir.File("cut.dz"));
+    EXPECT_FALSE(cut);
+    EXPECT_FALSE(cut.Message().empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tools/FreedictImporter.h"
 #include "tools/DictdDatabase.h"
+#include "tools/Qualifiers.h"
 
 #include <gtest/gtest.h>
 
@@ -117,8 +118,8 @@ TEST(FreedictImporter, LeftSideIsTheLowerLanguageCode) {
                                     "2 essence [n.] =<= essence [n.f.]",
                                     "essence [n.] =>= essence [n.f.]",
                                 }));
-    EXPECT_EQ(importer.report.Get("pronunciations dropped (no Windows-1252 form)"), 1u);
-    EXPECT_EQ(importer.report.Get("glosses dropped (definitions in the source language)"), 1u);
+    EXPECT_EQ(importer.counts.Get("pronunciations dropped (no Windows-1252 form)"), 1u);
+    EXPECT_EQ(importer.counts.Get("glosses dropped (definitions in the source language)"), 1u);
 }
 
 TEST(FreedictImporter, UsageLabelsRemarksAndDroppedHeadwords) {
@@ -133,11 +134,64 @@ TEST(FreedictImporter, UsageLabelsRemarksAndDroppedHeadwords) {
     EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{
                                     "cabra [s.f.] =>= {USAGE:} (coloq., Am.)",
                                     "cabra [s.f.] =>= 1 (Zool.) Ziege (Tier) [f.]",
-                                    "cabra [s.f.] =<= (Zool.) Ziege (Tier) [f.]",
+                                    "cabra [s.f.] =<= Ziege [f.]",
                                     "cabra [s.f.] =>= 2 Gei\xDF (ugs.) [f.]",
-                                    "cabra [s.f.] =<= Gei\xDF (ugs.) [f.]",
+                                    "cabra [s.f.] =<= Gei\xDF [f.]",
                                 }));
-    EXPECT_EQ(importer.report.Get("headwords dropped (no Windows-1252 form)"), 1u);
+    EXPECT_EQ(importer.counts.Get("headwords dropped (no Windows-1252 form)"), 1u);
+}
+
+TEST(FreedictImporter, TheHeadwordIsTheWord) {
+    // Real entries of the Spanish-German database: a remark on the headword qualifies
+    // each translation; a one-word exclamation ranks after the word.
+    FreedictImporter importer(kSpanish, kGerman);
+    std::ostringstream out;
+    SourceWriter writer(out);
+    importer.Write(Parse("pe\xC3\xB3n, (ajedrez) /pe\xCB\x88on/ /\xCB\x8C\x61x/ <n, m>\n"
+                         "Bauer <n, m>\n"),
+                   writer);
+    importer.Write(Parse("bah! /b\xCB\x88\x61/\nach was!, pah!\n"), writer);
+    EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{
+                                    "pe\xF3n [s.m.] =>= {PRON:} [pe'on]",
+                                    "pe\xF3n [s.m.] =>= (ajedrez) Bauer [m.]",
+                                    "pe\xF3n [s.m.] =<= Bauer [m.]",
+                                    "bah! [interj.] =>= {PRON:} [b'a]",
+                                    "bah! [interj.] = ach was!",
+                                    "bah! [interj.] = pah! [interj.]",
+                                }));
+    EXPECT_EQ(importer.counts.Get("remarks taken off headwords"), 1u);
+}
+
+TEST(FreedictImporter, BothDirectionsLendTheSamePartOfSpeech) {
+    // Neither database gives "abash" or "envergonhar" a part of speech; "embara\xE7ar" is a
+    // verb in the Portuguese-English one. Both directions must write the same note on
+    // each side, or the merged pair shows "abash" and "abash [v.]" apart.
+    const char* english =
+        "abash /\xC9\x99\x62\xC3\xA6\xCA\x83/\nembara\xC3\xA7\x61r, envergonhar\n";
+    const char* portuguese[] = {"envergonhar /x/\nabash, put to shame\n",
+                                "embara\xC3\xA7\x61r <v>\nembarrass\n"};
+    std::ostringstream en, pt;
+    {
+        FreedictImporter importer(kEnglish, kPortuguese);
+        importer.Learn(Parse(english), kEnglish, kPortuguese);
+        for (const char* e : portuguese)
+            importer.Learn(Parse(e), kPortuguese, kEnglish);
+        SourceWriter writer(en);
+        importer.Write(Parse(english), writer);
+    }
+    {
+        FreedictImporter importer(kPortuguese, kEnglish);
+        for (const char* e : portuguese)
+            importer.Learn(Parse(e), kPortuguese, kEnglish);
+        importer.Learn(Parse(english), kEnglish, kPortuguese);
+        SourceWriter writer(pt);
+        importer.Write(Parse(portuguese[0]), writer);
+    }
+    auto has = [](const std::string& text, const std::string& line) {
+        return text.find(line + "\n") != std::string::npos;
+    };
+    EXPECT_TRUE(has(en.str(), "abash [v.] = envergonhar [v.]")) << en.str();
+    EXPECT_TRUE(has(pt.str(), "abash [v.] = envergonhar [v.]")) << pt.str();
 }
 
 TEST(FreedictImporter, AWordRepeatedInALaterSenseIsShownOnce) {
@@ -241,6 +295,14 @@ TEST(FreedictImporter, BothDirectionsShowEachTranslationOnceNumberedWhereNumbere
         {"only one direction", kEnglish, kItalian, "house\n1. casa\n2. dimora", "",
          {{"house", {"1 casa", "2 dimora"}}, {"casa", {"house"}}, {"dimora", {"house"}},
           {"1 casa", {}}}},
+        // Labels and remarks qualify like numbers do: the qualified text is no entry.
+        {"one side qualifies", kSpanish, kGerman, "cabra\n[Zool.] Ziege, Gei\xC3\x9F [ugs.]",
+         "Ziege\ncabra",
+         {{"cabra", {"(Zool.) Ziege", "(Zool.) Gei\xDF (ugs.)"}}, {"Ziege", {"cabra"}},
+          {"Gei\xDF", {"cabra"}}, {"(Zool.) Ziege", {}}}},
+        {"the other side qualifies", kGerman, kSpanish, "Ziege\ncabra",
+         "cabra\n[Zool.] Ziege",
+         {{"cabra", {"(Zool.) Ziege"}}, {"Ziege", {"cabra"}}}},
     };
     for (const Case& c : cases) {
         auto entries = [](const char* list) {
@@ -275,11 +337,13 @@ TEST(FreedictImporter, BothDirectionsShowEachTranslationOnceNumberedWhereNumbere
         }
         auto unnumbered = [](const std::string& t) {
             std::size_t blank = t.find(' ');
-            return t[0] >= '1' && t[0] <= '9' && blank != std::string::npos ? t.substr(blank + 1)
-                                                                            : t;
+            return SplitQualifiers(t[0] >= '1' && t[0] <= '9' && blank != std::string::npos
+                                       ? t.substr(blank + 1)
+                                       : t)
+                .word;
         };
-        // No record shows a word both under a sense number and without one; a numbered
-        // text is no entry, and its word leads back to the record that numbers it.
+        // No record shows a word both numbered or qualified and plainly; such a text is no
+        // entry, and its word leads back to the record that numbers or qualifies it.
         for (const auto& [record, translations] : shown)
             for (const std::string& t : translations) {
                 const std::string word = unnumbered(t);
@@ -321,7 +385,7 @@ TEST(FreedictImporter, WholeSampleDatabase) {
     EXPECT_TRUE(has("ship [n.] = navire [n.m.]")) << out.str();
     EXPECT_TRUE(has("about-face = volte-face")) << out.str();
     EXPECT_TRUE(has("disgiunto [adj.] = contrapal [adj.]")) << out.str();
-    EXPECT_EQ(importer.report.Get("entries"), 11u);
+    EXPECT_EQ(importer.counts.Get("entries"), 11u);
     for (const std::string& l : lines) {
         std::string rest = l;
         // The texts, not the link marker, must be free of the database's markup.

@@ -145,6 +145,36 @@ TEST(Grammar, CombiningFormsRankAfterEveryPartOfSpeech) {
     }
 }
 
+TEST(Grammar, ExclamationsRankAfterTheWord) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Mann!", true},
+        {"eat!", true},
+        {"\xA1leche!", true},
+        {"Topp! (ugs.)", true},
+        {"Hand aufs Herz!", false},
+        {"Mann", false},
+        {"!", false},
+        {"\xA1!", false},
+        {"", false},
+    };
+    for (const auto& [text, exclamation] : cases)
+        EXPECT_EQ(IsExclamation(text), exclamation) << text;
+
+    // "Mann [m.]" first, "Mann! [interj.]" after it: the note ranks after every part of
+    // speech of the language's list.
+    for (LanguageCode language : {kEnglish, kFrench, kSpanish, kGerman, kItalian, kPortuguese}) {
+        std::string note = NoteForText("Mann!", Noun(true, false), language);
+        EXPECT_TRUE(note == "interj." || note == "inter.") << note;
+        for (const Grammar& g : {Noun(true, false), Noun(false, true), Of(PartOfSpeech::Verb),
+                                 Of(PartOfSpeech::Adjective), Of(PartOfSpeech::Adverb)}) {
+            std::string word = NoteFor(g, language);
+            EXPECT_LT(PartOfSpeechRank(word.c_str(), language),
+                      PartOfSpeechRank(note.c_str(), language))
+                << word << " / " << note << " in " << int(language);
+        }
+    }
+}
+
 TEST(Grammar, IndexBorrowsOnlyWhatTheSourcesAgreeOn) {
     GrammarIndex index;
     index.Learn(kFrench, "maison", Noun(false, true), true);
@@ -161,6 +191,14 @@ TEST(Grammar, IndexBorrowsOnlyWhatTheSourcesAgreeOn) {
     EXPECT_EQ(index.Resolve(kFrench, "ferme", Grammar()), Grammar());
     EXPECT_EQ(index.Resolve(kFrench, "ferme", Of(PartOfSpeech::Noun)), Noun(false, true));
     EXPECT_EQ(index.Resolve(kFrench, "vite", Grammar()), Of(PartOfSpeech::Adverb));
+    // A part of speech the caller rules out (a German word without a capital is no noun)
+    // does not count against the others.
+    index.Learn(kEnglish, "interesting", Of(PartOfSpeech::Adjective), false);
+    index.Learn(kEnglish, "interesting", Of(PartOfSpeech::Noun), false);
+    EXPECT_EQ(index.Resolve(kEnglish, "interesting", Grammar()), Grammar());
+    EXPECT_EQ(index.Resolve(kEnglish, "interesting", Grammar(), PartOfSpeech::Noun),
+              Of(PartOfSpeech::Adjective));
+    EXPECT_EQ(index.Resolve(kFrench, "vite", Grammar(), PartOfSpeech::Adverb), Grammar());
     // A gender given by the source is never overridden, nor another language consulted.
     EXPECT_EQ(index.Resolve(kFrench, "maison", Noun(true, false)), Noun(true, false));
     EXPECT_EQ(index.Resolve(kEnglish, "maison", Grammar()), Grammar());

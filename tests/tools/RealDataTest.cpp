@@ -21,7 +21,8 @@ TEST(RealData, LatinEnglishDatabaseBuildsAndAnswersLookups) {
     if (!std::filesystem::exists(index)) GTEST_SKIP() << "dict-freedict-lat-eng is not installed";
 
     DictdDatabase db;
-    ASSERT_TRUE(db.Open(index)) << db.error();
+    Status opened = db.Open(index);
+    ASSERT_TRUE(opened) << opened.Message();
     FreedictImporter importer(kLatin, kEnglish);
     std::vector<FreedictEntry> entries;
     for (std::string_view text : db.Entries()) {
@@ -43,7 +44,8 @@ TEST(RealData, LatinEnglishDatabaseBuildsAndAnswersLookups) {
     ModuleBuilder builder(options);
     builder.AddText(out.str());
     BuildReport report;
-    ASSERT_TRUE(builder.Write(dir.File("Latin-English.ovd"), report)) << report.error;
+    Status written = builder.Write(dir.File("Latin-English.ovd"), report);
+    ASSERT_TRUE(written) << written.Message();
     EXPECT_EQ(report.skipped, 0u);
     ASSERT_EQ(report.parts.size(), 1u);
 

@@ -1,3 +1,4 @@
+#include "engine/FileIo.h"
 #include "tools/DictdDatabase.h"
 #include "tools/MythesImporter.h"
 #include "tools/WordNetImporter.h"
@@ -10,9 +11,9 @@ namespace ov {
 namespace {
 
 std::string Fixture(const std::string& name) {
-    auto text = ReadWholeFile(ORVANDA_TEST_DATA "/tools/" + name);
+    auto text = ReadFileText(ORVANDA_TEST_DATA "/tools/" + name);
     EXPECT_TRUE(text) << name;
-    return text.value_or("");
+    return text ? *text : std::string();
 }
 
 TEST(WordNetImporter, GlossesInSenseOrderWithTheWordsSpelling) {
@@ -28,10 +29,10 @@ TEST(WordNetImporter, GlossesInSenseOrderWithTheWordsSpelling) {
               "night\"\n"
               "equation [n.] =>= a mathematical statement that two expressions are equal\n"
               "galore [adj.] =>= existing in abundance; \"there were daffodils galore\"\n");
-    EXPECT_EQ(importer.report.Get("malformed data lines skipped"), 1u);
-    EXPECT_EQ(importer.report.Get("malformed index lines skipped"), 1u);
-    EXPECT_EQ(importer.report.Get("senses pointing nowhere"), 1u);
-    EXPECT_EQ(importer.report.Get("examples dropped (\"=\" or no Windows-1252 form)"), 1u);
+    EXPECT_EQ(importer.counts.Get("malformed data lines skipped"), 1u);
+    EXPECT_EQ(importer.counts.Get("malformed index lines skipped"), 1u);
+    EXPECT_EQ(importer.counts.Get("senses pointing nowhere"), 1u);
+    EXPECT_EQ(importer.counts.Get("examples dropped (\"=\" or no Windows-1252 form)"), 1u);
 }
 
 TEST(MythesImporter, OneGroupPerPartOfSpeechEachSenseLineHoldingTheHeadword) {
@@ -53,8 +54,8 @@ TEST(MythesImporter, OneGroupPerPartOfSpeechEachSenseLineHoldingTheHeadword) {
               "synonyms.\\n[1]gut, prima =<= gut\n"
               "synonyms.\\n[1]Gut, Besitz =<= Gut\n"
               "synonyms.\\n[1]Wasser, Harn, Wasser (in: Wasser lassen) =<= Wasser\n");
-    EXPECT_EQ(importer.report.Get("malformed lines skipped"), 1u);
-    EXPECT_EQ(importer.report.Get("entries with fewer senses than announced"), 1u);
+    EXPECT_EQ(importer.counts.Get("malformed lines skipped"), 1u);
+    EXPECT_EQ(importer.counts.Get("entries with fewer senses than announced"), 1u);
 }
 
 TEST(MythesImporter, EncodingsOfTheDataFile) {

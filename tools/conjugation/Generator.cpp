@@ -69,7 +69,7 @@ GeneratorReport Generate(const LanguagePlugin& plugin, const std::vector<Paradig
     // Another spelling never takes the key of a verb of the source.
     std::set<std::string> sourceKeys;
     for (const Paradigm& verb : verbs)
-        sourceKeys.insert(Utf8ToInternal(verb.infinitive));
+        sourceKeys.insert(plugin.Key(verb, nullptr));
     std::unordered_map<std::string, std::size_t> countIndex;
     std::set<std::string> keys;
     auto leaveOut = [&](const Paradigm& verb, std::string reason) {
@@ -82,7 +82,7 @@ GeneratorReport Generate(const LanguagePlugin& plugin, const std::vector<Paradig
             continue;
         }
         std::size_t unmapped = 0;
-        const std::string key = Utf8ToInternal(verb.infinitive, &unmapped);
+        const std::string key = plugin.Key(verb, &unmapped);
         if (unmapped > 0) {
             leaveOut(verb, "a character that the conjugation files cannot hold");
             continue;

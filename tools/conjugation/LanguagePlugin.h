@@ -4,6 +4,7 @@
 // Each language has its plug-in in tools/conjugation/<lang>/, registered in Plugins.cpp.
 
 #include "conjugation/ConjugatorFactory.h"
+#include "conjugation/MacRoman.h"
 #include "engine/Language.h"
 #include "tools/conjugation/Paradigm.h"
 
@@ -38,6 +39,12 @@ public:
     // The conjugator that tries the candidates: the language's own.
     virtual std::unique_ptr<Conjugator> NewConjugator() const {
         return CreateConjugator(Language());
+    }
+
+    // The verb's key in the data file, in the conjugator's internal set; unmapped counts
+    // the characters the files cannot hold. By default the infinitive, converted.
+    virtual std::string Key(const Paradigm& verb, std::size_t* unmapped) const {
+        return Utf8ToInternal(verb.infinitive, unmapped);
     }
 
     // The records to try, most preferred first. The first whose forms all equal the

@@ -10,7 +10,7 @@
 
 namespace ov {
 
-class ImportReport {
+class ImportCounts {
 public:
     // The counter of that name, created at 0 on first use; counters print in that order.
     std::size_t& operator[](std::string_view name) {
