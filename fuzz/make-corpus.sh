@@ -64,7 +64,7 @@ if [ -x "$conjgen" ] && [ -f "$paradigms" ]; then
     if [ -f "$portuguese" ]; then
         grep -E '^(falar|pôr|ser|ir|dormir|sentir|subir|convergir|emergir|abolir|enxaguar|dizer|traduzir|dar)	' \
             "$portuguese" >"$work/portuguese.tsv"
-        "$conjgen" generate --lang pt "$work/portuguese.tsv" "$conjugation/seed-portuguese.ovt" "$work/portuguese.txt" >/dev/null
+        "$conjgen" generate --lang portuguese "$work/portuguese.tsv" "$conjugation/seed-portuguese.ovt" "$work/portuguese.txt" >/dev/null
     fi
     ls -l "$conjugation"/seed-*.ovt
 else
