@@ -78,6 +78,10 @@ std::string Args::Folder() {
     return dir ? *dir : DefaultDictionaryDir();
 }
 
+DictionaryFolders Args::Folders() {
+    return ChooseDictionaryFolders(Folder());
+}
+
 std::optional<int> Args::Lines(int fallback) {
     std::optional<std::string> text = Option("--lines");
     if (!text) return fallback;

@@ -14,14 +14,14 @@ int LookupCommand(const std::vector<std::string>& argv, Io io) {
     Args args("lookup", argv);
     const bool tsv = args.Flag("--tsv");
     const bool fromStdin = args.Flag("--stdin");
-    const std::string folder = args.Folder();
+    const DictionaryFolders folders = args.Folders();
     const std::optional<PairArg> pair = args.Pair(true);
     const std::optional<int> lines = args.Lines(12);
     const auto rest = args.Operands(fromStdin ? 0 : 1);
     if (!rest) return args.UsageError(io.err);
 
     ModuleSet set;
-    if (int code = ActivatePair(args, folder, *pair, set, io.err); code != kOk) return code;
+    if (int code = ActivatePair(args, folders, *pair, set, io.err); code != kOk) return code;
 
     auto answer = [&](const std::string& query) {
         std::string word = Utf8ToCp1252(query);

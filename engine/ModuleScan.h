@@ -12,6 +12,7 @@
 namespace ov {
 
 class ModuleSet;
+struct DictionaryFolders;
 
 enum class SkipReason {
     Unreadable,        // the file cannot be read
@@ -45,5 +46,7 @@ Result<std::vector<std::string>> ListModuleFiles(const std::string& folder);
 // folders first; each header is read once. A file whose name was registered from an
 // earlier folder is a duplicate. A folder that cannot be read is listed, not fatal.
 ModuleScan ScanModuleFolders(const std::vector<std::string>& folders, ModuleSet& set);
+// The same over the dictionaries folders in their scan order (the user's first).
+ModuleScan ScanDictionaryFolders(const DictionaryFolders& folders, ModuleSet& set);
 
 } // namespace ov
