@@ -10,6 +10,7 @@
 #include "app/OVView.h"
 #include "app/SpeechCommands.h"
 #include "app/StringIds.h"
+#include "app/ViewDialogs.h"
 #include "platform/EspeakEngine.h"
 #include "platform/ExitSignals.h"
 #include "platform/IpcService.h"
@@ -146,6 +147,7 @@ bool OVApp::start() {
     help_->closeWithWindow(frame_.get());
     auto* view = new OVView(*doc_, strings_, *settings_, frame_->commands(), frame_.get());
     frame_->setView(view, view);
+    view->dialogs().setTopicOpener([this](const QString& topic) { help_->openTopic(topic); });
     speechCommands_ = std::make_unique<SpeechCommands>(
         speech_.get(), strings_, [this](const QString& text) { messageBox(text); });
     speechCommands_->setSelectionSource([view] { return speechSelection(*view); });

@@ -41,7 +41,6 @@ constexpr unsigned kToolBarButtons[] = {
 
 // Their windows come with later work; until then the commands stay visibly disabled.
 constexpr unsigned kCommandsOfLaterWindows[] = {
-    cmd::kConjugation,
     cmd::kSpeakSelection,
 };
 

@@ -13,6 +13,7 @@
 #include "app/OVView.h"
 #include "app/ResultsPane.h"
 #include "app/StringIds.h"
+#include "conjugation/ConjugationDialog.h"
 #include "engine/Additions.h"
 #include "engine/LanguageModule.h"
 #include "engine/MergedCursor.h"
@@ -35,8 +36,9 @@ namespace {
 
 constexpr int kDeleteFailed = 18720;
 
-constexpr unsigned kCommands[] = {cmd::kAddEntry, cmd::kAddEntriesFromFile, cmd::kDeleteEntry,
-                                  cmd::kTranslateNumbers, cmd::kInternetExamples};
+constexpr unsigned kCommands[] = {cmd::kAddEntry,    cmd::kAddEntriesFromFile,
+                                  cmd::kDeleteEntry, cmd::kTranslateNumbers,
+                                  cmd::kConjugation, cmd::kInternetExamples};
 
 // Runs work on a worker thread while the windows stay painted; input waits until it ends
 // and the busy cursor shows meanwhile.
@@ -70,6 +72,7 @@ ViewDialogs::ViewDialogs(OVView& view, OVDoc& doc, const InterfaceStrings& strin
                         view_.currentTab() == kSearchTab && !thesaurus;
         });
     commands.add(cmd::kTranslateNumbers, [this](unsigned) { translateNumbers(); });
+    commands.add(cmd::kConjugation, [this](unsigned) { conjugation(); });
     commands.add(cmd::kInternetExamples, [this](unsigned) { internetExamples(); });
 }
 
@@ -225,6 +228,34 @@ void ViewDialogs::translateNumbers() {
     TranslateNumbersDialog dialog(
         view_.searchLanguage(), strings_,
         [this](LanguageCode language) { return doc_.hasModuleForLanguage(language); }, &view_);
+    dialog.exec();
+}
+
+void ViewDialogs::conjugation() {
+    // The focused main or reverse pane's selection, else that of the tab's pane; else the
+    // search language and no word.
+    const QWidget* focus = QApplication::focusWidget();
+    auto holdsFocus = [focus](const ResultsPane* pane) {
+        return focus && (focus == pane || pane->isAncestorOf(focus));
+    };
+    ResultsPane* focused = holdsFocus(view_.reversePane()) ? view_.reversePane()
+                           : holdsFocus(view_.mainPane())  ? view_.mainPane()
+                                                           : nullptr;
+    ResultsPane* tabPane =
+        view_.currentTab() == kPowerSearchTab ? view_.powerPane() : view_.mainPane();
+    LanguageCode language = view_.searchLanguage();
+    QString word;
+    for (ResultsPane* pane : {focused, tabPane}) {
+        if (!pane) continue;
+        const QString selected = pane->selectedText();
+        if (selected.isEmpty() || pane->selectionLanguage() == 0) continue;
+        word = selected;
+        language = pane->selectionLanguage();
+        break;
+    }
+    ConjugationDialog dialog(
+        language, word, view_.mainPane()->resultsFont(), strings_, programFolder(),
+        [this](LanguageCode code) { return doc_.hasModuleForLanguage(code); }, topics_, &view_);
     dialog.exec();
 }
 

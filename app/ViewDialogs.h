@@ -1,6 +1,6 @@
 #pragma once
 // The view's commands that open a dialog: Add Entry, Add Entries From File, Delete Entry,
-// Translate Numbers, Internet examples, and "Other..." of the pair menu.
+// Translate Numbers, Conjugation, Internet examples, and "Other..." of the pair menu.
 
 #include "engine/Language.h"
 
@@ -22,6 +22,7 @@ class ViewDialogs {
 public:
     using MessageSink = std::function<void(const QString& text)>;
     using AddressOpener = std::function<bool(const QString& address)>;
+    using TopicOpener = std::function<void(const QString& topic)>;
 
     // Registers the commands in the table; they go again with this object.
     ViewDialogs(OVView& view, OVDoc& doc, const InterfaceStrings& strings, CommandTable& commands);
@@ -33,6 +34,8 @@ public:
     // desktop's browser) by default.
     void setMessageSink(MessageSink sink) { messages_ = std::move(sink); }
     void setAddressOpener(AddressOpener opener) { opener_ = std::move(opener); }
+    // Help topics (the conjugation window's model pages); none opens without it.
+    void setTopicOpener(TopicOpener opener) { topics_ = std::move(opener); }
 
     // An import is running: the module set must not change meanwhile.
     bool busy() const { return busy_; }
@@ -44,6 +47,8 @@ public:
     void importFile(const QString& path, LanguageCode left, LanguageCode right);
     void deleteEntry();
     void translateNumbers();
+    // Opens the conjugation window on the selected word and its language.
+    void conjugation();
     void internetExamples();
     void offerOtherPairs();
 
@@ -65,6 +70,7 @@ private:
     QPointer<CommandTable> commands_;
     MessageSink messages_;
     AddressOpener opener_;
+    TopicOpener topics_;
     bool busy_ = false;
 };
 

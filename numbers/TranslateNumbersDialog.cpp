@@ -1,19 +1,17 @@
 #include "numbers/TranslateNumbersDialog.h"
 
+#include "app/DialogParts.h"
 #include "app/InterfaceStrings.h"
 #include "engine/Encoding.h"
 #include "numbers/NumberSpeller.h"
 
-#include <QCollator>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 
-#include <algorithm>
 #include <vector>
 
 namespace ov {
@@ -23,23 +21,6 @@ namespace {
 constexpr int kCaption = 13600;
 constexpr int kLabel = 13610;
 constexpr int kHint = 13640;
-
-QLocale::Language localeLanguage(LanguageCode code) {
-    switch (code) {
-    case kFrench:
-        return QLocale::French;
-    case kSpanish:
-        return QLocale::Spanish;
-    case kGerman:
-        return QLocale::German;
-    case kItalian:
-        return QLocale::Italian;
-    case kPortuguese:
-        return QLocale::Portuguese;
-    default:
-        return QLocale::English;
-    }
-}
 
 } // namespace
 
@@ -61,23 +42,11 @@ TranslateNumbersDialog::TranslateNumbersDialog(LanguageCode initialLanguage,
 
     languages_ = new QComboBox(this);
     languages_->setObjectName(QStringLiteral("1588"));
-    // Only the six languages that have number words, named in the interface language and
-    // listed in its alphabetical order.
-    struct Item {
-        QString name;
-        LanguageCode code;
-    };
-    std::vector<Item> items;
+    // Only the six languages that have number words.
+    std::vector<LanguageCode> codes;
     for (LanguageCode code = kEnglish; code <= kPortuguese; ++code)
-        if (hasModuleForLanguage && hasModuleForLanguage(code))
-            items.push_back({strings.localizedLanguageName(code), code});
-    QCollator collator{QLocale(localeLanguage(strings.interfaceLanguage()))};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(items.begin(), items.end(), [&collator](const Item& a, const Item& b) {
-        return collator.compare(a.name, b.name) < 0;
-    });
-    for (const Item& item : items)
-        languages_->addItem(item.name, QVariant::fromValue(int(item.code)));
+        if (hasModuleForLanguage && hasModuleForLanguage(code)) codes.push_back(code);
+    fillLanguageList(languages_, strings, codes);
     languages_->setCurrentIndex(languages_->findData(QVariant::fromValue(int(initialLanguage))));
 
     result_ = new QPlainTextEdit(this);

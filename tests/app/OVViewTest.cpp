@@ -183,7 +183,7 @@ private Q_SLOTS:
         QVERIFY(control<QRadioButton>(1003)->isChecked());
         QCOMPARE(control<QRadioButton>(1004)->text(), QStringLiteral("French"));
         QVERIFY(!control<QWidget>(1580)->isVisible());
-        QVERIFY(!control<QWidget>(14140)->isEnabled()); // its window comes later
+        QVERIFY(control<QWidget>(14140)->isEnabled());
         // The index from its start, nothing looked up yet.
         QCOMPARE(shownLines(view_->mainPane()).value(0), S("cat") + kNbsp + S("[n.]"));
 
