@@ -2,6 +2,7 @@
 
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/ExternalLookup.h"
 #include "app/FormatUpdateDialog.h"
 #include "app/HelpCommands.h"
 #include "app/Icons.h"
@@ -93,9 +94,16 @@ int OVApp::run(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvanda.Standard"));
     OVApp app;
 
+    const StartRequest request = parseStartArguments(QCoreApplication::arguments().mid(1));
+    if (!request.error.isEmpty()) {
+        qWarning("%s", qPrintable(request.error));
+        return 2;
+    }
+    const QString lookUpText = request.selection ? currentSelection() : request.lookUp;
+
     // Two instances would overwrite each other's settings, history and additions.
     QString detail;
-    switch (claimInstance(app.ipc(), QDBusConnection::sessionBus(), &detail)) {
+    switch (claimInstance(app.ipc(), QDBusConnection::sessionBus(), &detail, lookUpText)) {
     case InstanceCheck::HandedOver:
         return 0;
     case InstanceCheck::NotAnswering:
@@ -110,6 +118,7 @@ int OVApp::run(int argc, char** argv) {
     }
 
     if (!app.start()) return 1;
+    if (!lookUpText.isEmpty()) app.lookUp(lookUpText);
     const int code = application.exec();
     app.exit();
     return code;
@@ -136,6 +145,7 @@ bool OVApp::start() {
 
     frame_ = std::make_unique<OVFrame>(strings_, *settings_);
     connect(ipc_.get(), &IpcService::raiseRequested, frame_.get(), &OVFrame::raiseWindow);
+    connect(ipc_.get(), &IpcService::lookUpRequested, this, &OVApp::lookUp);
     // Before the view relabels, so that what it builds is in the new language throughout.
     // Stored at once too: a program that is killed keeps the language chosen.
     connect(frame_.get(), &OVFrame::interfaceLanguageChanged, this, [this](LanguageCode code) {
@@ -164,6 +174,14 @@ bool OVApp::start() {
     exitSignals_ = std::make_unique<ExitSignals>();
     connect(exitSignals_.get(), &ExitSignals::exitRequested, frame_.get(), &OVFrame::close);
     return true;
+}
+
+void OVApp::lookUp(const QString& text) {
+    if (!frame_) return;
+    frame_->raiseWindow();
+    const QString word = cleanLookUpText(text);
+    if (auto* view = qobject_cast<OVView*>(frame_->view()); view && !word.isEmpty())
+        view->setSearchText(word);
 }
 
 void OVApp::exit() {

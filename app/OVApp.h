@@ -50,6 +50,9 @@ public:
     bool start();
     // Closes the window if it is still open and writes what the application keeps.
     void exit();
+    // Raises the window and looks the text up in the current pair (--lookup, --selection,
+    // the session bus's LookUp).
+    void lookUp(const QString& text);
 
     const QString& productTitle() const { return productTitle_; }
     const QString& programFolder() const { return programFolder_; }

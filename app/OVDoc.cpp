@@ -62,6 +62,18 @@ bool OVDoc::open(const QString& programFolder) {
         const auto [first, second] = pairOf(m.header);
         addPair(first, second, kindsOfFlags(m.header.flags));
     }
+    // A lookup merges a limited number of modules of a pair, the additions always.
+    for (const LanguagePair& p : pairs_) {
+        if (!messages_) break;
+        for (const std::string& path : set_->LeftOutOfPair(p.first, p.second)) {
+            QString text = strings_.loadInterfaceString(str::kModuleLeftOut);
+            text.replace(QStringLiteral("<FILE>"),
+                         QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName());
+            text.replace(QStringLiteral("<RED>"), strings_.localizedLanguageName(p.first));
+            text.replace(QStringLiteral("<GREEN>"), strings_.localizedLanguageName(p.second));
+            messages_(text);
+        }
+    }
     for (const SkippedModule& s : scan.skipped) {
         if (s.reason != SkipReason::Refused || !messages_) continue;
         const auto [first, second] = pairOf(s.module.header);

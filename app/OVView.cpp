@@ -11,6 +11,7 @@
 #include "app/ResultsPane.h"
 #include "app/StringIds.h"
 #include "app/ViewDialogs.h"
+#include "app/WordHintBar.h"
 #include "platform/Cp1252.h"
 #include "platform/Settings.h"
 
@@ -19,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -99,6 +101,12 @@ OVView::OVView(OVDoc& doc, InterfaceStrings& strings, Settings& settings, Comman
     controls_ =
         std::make_unique<ViewControls>(this, doc.isOpen() ? &doc.moduleSet() : nullptr, commands_);
     ViewControls& c = *controls_;
+    hint_ = new WordHintBar(doc_, strings_, this);
+    hint_->setConjugatorsFolder(QDir::cleanPath(
+        QDir(doc_.moduleFolder()).absoluteFilePath(QStringLiteral("../conjugators"))));
+    connect(hint_, &WordHintBar::chosen, this,
+            [this](const QString& word) { setSearchText(word); });
+    connect(hint_, &WordHintBar::shownChanged, this, &OVView::relayout);
 
     // A word looked up is kept even when the program does not end cleanly; typing is not
     // slowed by writing the whole history on every key.
@@ -308,6 +316,8 @@ bool OVView::choosePair(LanguageCode a, LanguageCode b) {
     c.mainPane->clearMessage();
     c.mainPane->setLanguages(a, b);
     c.mainPane->lookUp(toCp1252(searchText()));
+    hint_->prepare(a);
+    hint_->searchTextChanged(toCp1252(searchText()), a);
     c.powerPane->clearMessage();
     relabel();
     return true;
@@ -363,6 +373,7 @@ void OVView::lookUpCurrentText() {
     ViewControls& c = *controls_;
     const std::string text = toCp1252(searchText());
     c.mainPane->lookUp(text);
+    hint_->searchTextChanged(text, search_);
     c.reversePane->setLanguages(0, 0);
     const ListChange change =
         history_.updateHistory(text, search_, target_, currentTab() == kPowerSearchTab);
@@ -492,12 +503,14 @@ void OVView::showTab() {
 
 void OVView::relabel() {
     controls_->relabel(strings_, search_, target_);
+    hint_->relabel();
     showTab();
     update();
 }
 
 void OVView::relayout() {
     controls_->place(this, reverseShown_);
+    hint_->placeOver(controls_->mainPane);
 }
 
 QSize OVView::minimumSizeHint() const {
@@ -644,6 +657,8 @@ bool OVView::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        // Ctrl+Enter takes the hint's first word; Enter alone keeps its meaning.
+        if ((key->modifiers() & Qt::ControlModifier) && !power && hint_->takeFirst()) return true;
         c.edit->setFocus();
         c.edit->selectAll();
         if (power) runPowerSearch();

@@ -28,6 +28,7 @@ class OVDoc;
 class ResultsPane;
 class Settings;
 class ViewDialogs;
+class WordHintBar;
 
 class OVView : public QWidget, public FrameView, public PairController {
     Q_OBJECT
@@ -135,6 +136,7 @@ private:
     OVFrame* frame_;
     std::unique_ptr<ViewControls> controls_;
     std::unique_ptr<ViewDialogs> dialogs_;
+    WordHintBar* hint_ = nullptr;
     SearchHistory history_;
     SearchOptions options_;
     LanguageCode search_ = 0;

@@ -146,6 +146,10 @@ constexpr int kAlreadyRunning = 18300;
 constexpr int kInvalidExpression = 18310;
 constexpr int kSearchStopped = 18320;
 constexpr int kOk = 18730;
+// The hint above the results: a form of a verb, words meant, its tooltip.
+constexpr int kHintForm = 18900;
+constexpr int kHintSuggestions = 18910;
+constexpr int kHintTooltip = 18920;
 
 // The help window.
 constexpr int kHelpBack = 18500;
@@ -154,5 +158,6 @@ constexpr int kHelpContents = 18520;
 constexpr int kHelpTitle = 18530;
 constexpr int kUnreadableHelpFile = 18540;
 constexpr int kMissingHelpPage = 18550;
+constexpr int kModuleLeftOut = 18560;
 
 } // namespace ov::str

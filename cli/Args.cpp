@@ -82,13 +82,13 @@ DictionaryFolders Args::Folders() {
     return ChooseDictionaryFolders(Folder());
 }
 
-std::optional<int> Args::Lines(int fallback) {
-    std::optional<std::string> text = Option("--lines");
+std::optional<int> Args::Count(std::string_view name, int fallback) {
+    std::optional<std::string> text = Option(name);
     if (!text) return fallback;
     int n = 0;
     auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), n);
-    if (ec != std::errc() || end != text->data() + text->size() || n < 0) {
-        Fail("--lines wants a number");
+    if (ec != std::errc() || end != text->data() + text->size() || n < 1) {
+        Fail(std::string(name) + " wants a number of 1 or more");
         return std::nullopt;
     }
     return n;
@@ -151,16 +151,23 @@ std::optional<LanguageCode> ParseLanguage(std::string_view text) {
     // ISO 639-1 codes that differ from the program's own two-letter prefixes.
     if (lower == "pt" || lower.rfind("pt-", 0) == 0) return kPortuguese;
     if (lower == "nb" || lower == "nn") return kNorwegian;
-    LanguageCode code2 = LanguageFromName(text);
-    if (code2 == kNeutral) return std::nullopt;
-    return code2;
+    // A whole name or a two-letter code, never any word that begins like one ("frog").
+    LanguageCode named = LanguageFromName(lower);
+    if (named == kNeutral) return std::nullopt;
+    std::string name = LanguageName(named);
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    if (lower != name && lower.size() != 2) return std::nullopt;
+    return named;
 }
 
 std::optional<PairArg> ParsePair(std::string_view text) {
     std::size_t dash = text.find('-');
     if (dash == std::string_view::npos) return std::nullopt;
-    auto search = ParseLanguage(text.substr(0, dash));
     std::string_view targetText = text.substr(dash + 1);
+    // "en-fr-de" names no pair.
+    if (targetText.find('-') != std::string_view::npos) return std::nullopt;
+    auto search = ParseLanguage(text.substr(0, dash));
     if (!search || *search == kNeutral) return std::nullopt;
     std::string lower(targetText);
     for (char& c : lower)

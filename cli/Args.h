@@ -51,8 +51,8 @@ public:
     std::string Folder();
     // Folder(), with the user's own folder when that one is read-only.
     DictionaryFolders Folders();
-    // --lines N.
-    std::optional<int> Lines(int fallback);
+    // "--name N" with N of 1 or more.
+    std::optional<int> Count(std::string_view name, int fallback);
     // --encoding cp1252|utf-8.
     std::optional<Encoding> TextEncoding(Encoding fallback);
     // --pair SEARCH-TARGET, required; a thesaurus target only when allowed.
@@ -77,8 +77,8 @@ private:
     std::string error_;
 };
 
-// A language as the command line takes it: a code 0-8, a name or prefix as
-// LanguageFromName reads it, or an ISO 639-1 code (pt, no, nb, la ...).
+// A language as the command line takes it: a code 0-8, a whole name (English, french) or
+// a two-letter code (en, fr, pt, no, nb, la ...).
 std::optional<LanguageCode> ParseLanguage(std::string_view text);
 std::optional<PairArg> ParsePair(std::string_view text);
 // "cp1252" (also "windows-1252", "latin1") or "utf-8"/"utf8".

@@ -3,12 +3,31 @@
 #include "cli/Args.h"
 #include "cli/Cli.h"
 #include "engine/Encoding.h"
+#include "engine/FileIo.h"
 #include "engine/MergedCursor.h"
 #include "engine/ModuleSet.h"
 
 #include <ostream>
 
 namespace ov::cli {
+
+Result<std::string> ReadSourceFile(const std::string& path, Encoding encoding) {
+    Result<std::string> text = ReadFileText(path);
+    if (!text || encoding == Encoding::Cp1252) return text;
+    if (text->compare(0, 3, "\xEF\xBB\xBF") == 0) text->erase(0, 3);
+    std::size_t line = 1;
+    for (std::size_t pos = 0; pos < text->size();) {
+        if ((*text)[pos] == '\n') ++line;
+        const std::size_t start = pos;
+        // U+FFFD itself is valid; anything else decoded as U+FFFD is a bad sequence.
+        if (DecodeUtf8(*text, pos) == 0xFFFD &&
+            std::string_view(*text).substr(start, pos - start) != "\xEF\xBF\xBD")
+            return Status::Failure(path + " line " + std::to_string(line) +
+                                   ": not UTF-8 (for a Windows-1252 file, add --encoding cp1252)");
+        if (pos == start) ++pos;
+    }
+    return text;
+}
 
 std::string SkipText(const SkippedModule& s) {
     switch (s.reason) {
@@ -33,6 +52,11 @@ std::optional<ModuleScan> RegisterModules(const Args& args, const DictionaryFold
             err << args.Prefix() << "cannot read the folder " << folder << "\n";
         return std::nullopt;
     }
+    for (const std::string& path : scan.restored)
+        err << "orvanda: put back " << path << " from its .save copy (its format update was "
+            << "interrupted; orvanda update-format runs it again)\n";
+    for (const auto& [path, why] : scan.notRestored)
+        err << "orvanda: cannot put back " << path << " from its .save copy: " << why << "\n";
     for (const SkippedModule& s : scan.skipped)
         err << "orvanda: skipped " << s.module.path << ": " << SkipText(s) << "\n";
     return scan;
@@ -56,6 +80,9 @@ int ActivatePair(const Args& args, const DictionaryFolders& folders, const PairA
         return kFailure;
     }
     set.SetActivePair(pair.search, pair.target);
+    for (const std::string& path : set.LeftOutOfPair(pair.search, pair.target))
+        err << "orvanda: left out " << path << ": a pair merges at most "
+            << ModuleSet::kMaxMergedModules << " modules\n";
     if (set.OpenModulesOfActivePair().empty()) {
         err << args.Prefix() << "the modules of " << pairName << " cannot be opened\n";
         return kFailure;
@@ -79,9 +106,56 @@ std::string Escaped(const std::string& utf8) {
 
 } // namespace
 
-void PrintLines(MergedCursor& cursor, int n, bool tsv, std::ostream& out) {
-    for (int i = 0; i < n && !cursor.AtEnd(); ++i) {
+std::optional<OutputLimit> ReadOutputLimit(Args& args, bool tsv) {
+    const std::optional<int> lines = args.Count("--lines", 0);
+    const std::optional<int> entries = args.Count("--entries", 0);
+    if (!lines || !entries) return std::nullopt;
+    if (*lines > 0 && *entries > 0) {
+        args.Fail("give --entries or --lines, not both");
+        return std::nullopt;
+    }
+    if (*lines > 0) return OutputLimit{*lines, false};
+    if (*entries > 0) return OutputLimit{*entries, true};
+    return tsv ? OutputLimit{kDefaultLines, false} : OutputLimit{kDefaultEntries, true};
+}
+
+namespace {
+
+// The labels of the lines that are not translations, as the window styles them.
+struct LinePrefix {
+    std::string_view prefix;
+    std::string_view label;
+};
+// clang-format off
+constexpr LinePrefix kLinePrefixes[] = {
+    {"{PRON:}",  "pronunciation: "},
+    {"{FORMS:}", "forms: "},
+    {"{ETYM:}",  "etymology: "},
+    {"{USAGE:}", "usage: "},
+};
+// clang-format on
+
+std::string Readable(const std::string& text) {
+    for (const LinePrefix& p : kLinePrefixes) {
+        if (text.compare(0, p.prefix.size(), p.prefix) != 0) continue;
+        std::size_t rest = p.prefix.size();
+        while (rest < text.size() && text[rest] == ' ')
+            ++rest;
+        return std::string(p.label) + text.substr(rest);
+    }
+    return text;
+}
+
+} // namespace
+
+std::size_t PrintLines(MergedCursor& cursor, OutputLimit limit, bool tsv, std::ostream& out) {
+    std::size_t printed = 0;
+    int entries = 0;
+    while (!cursor.AtEnd()) {
         bool translation = cursor.OnSubLine();
+        if (limit.entries ? !translation && ++entries > limit.count
+                          : printed >= static_cast<std::size_t>(limit.count))
+            break;
         std::string text = Cp1252ToUtf8(cursor.Text());
         std::string note = Cp1252ToUtf8(cursor.Note());
         if (tsv) {
@@ -89,7 +163,7 @@ void PrintLines(MergedCursor& cursor, int n, bool tsv, std::ostream& out) {
         } else {
             std::string indent = translation ? "    " : "";
             std::string line = indent;
-            for (char c : text) {
+            for (char c : Readable(text)) {
                 if (c == '\r') continue;
                 line += c;
                 if (c == '\n') line += indent + "  ";
@@ -98,8 +172,10 @@ void PrintLines(MergedCursor& cursor, int n, bool tsv, std::ostream& out) {
             if (!note.empty()) out << " [" << note << "]";
             out << '\n';
         }
+        ++printed;
         cursor.Next();
     }
+    return printed;
 }
 
 } // namespace ov::cli

@@ -10,7 +10,7 @@ namespace ov::cli {
 
 int ExportCommand(const std::vector<std::string>& argv, Io io) {
     Args args("export", argv);
-    const std::optional<Encoding> encoding = args.TextEncoding(Encoding::Cp1252);
+    const std::optional<Encoding> encoding = args.TextEncoding(Encoding::Utf8);
     const auto rest = args.Operands(1);
     if (!rest) return args.UsageError(io.err);
     const std::string& path = (*rest)[0];

@@ -13,7 +13,7 @@ namespace ov::cli {
 
 namespace {
 
-// Line (1-based) of the first character that had no Windows-1252 form.
+// Line (1-based) of the first character that has no Windows-1252 form.
 std::size_t FirstUnmappedLine(const std::string& utf8) {
     std::size_t line = 1;
     std::size_t pos = 0;
@@ -48,20 +48,20 @@ int ImportCommand(const std::vector<std::string>& argv, Io io) {
     if (!rest || !args.Ok()) return args.UsageError(io.err);
     const std::string& file = (*rest)[0];
 
-    Result<std::string> text = ReadFileText(file);
+    Result<std::string> text = ReadSourceFile(file, *encoding);
     if (!text) {
-        io.err << args.Prefix() << text.Message() << "\n";
+        io.err << args.Prefix() << text.Message() << " (nothing was added)\n";
         return kFailure;
     }
     if (*encoding == Encoding::Utf8) {
-        if (text->compare(0, 3, "\xEF\xBB\xBF") == 0) text->erase(0, 3);
         std::size_t unmapped = 0;
         std::string converted = Utf8ToCp1252(*text, &unmapped);
         // A '?' in place of a letter would be stored for good: refuse instead.
         if (unmapped > 0) {
-            io.err << args.Prefix() << file << " holds " << unmapped
-                   << " characters that are not UTF-8 or have no Windows-1252 form (the first on line "
-                   << FirstUnmappedLine(*text) << "); nothing was added. Is it --encoding cp1252?\n";
+            io.err << args.Prefix() << file << " line " << FirstUnmappedLine(*text) << ": "
+                   << (unmapped == 1 ? "a character" : "characters")
+                   << " that Windows-1252 cannot hold (" << unmapped
+                   << " in the file); nothing was added\n";
             return kFailure;
         }
         *text = std::move(converted);
@@ -79,11 +79,12 @@ int ImportCommand(const std::vector<std::string>& argv, Io io) {
     else
         report.saved = false;
     bool wrote = report.saved && (imported.Ok() || report.failedLine > 0);
-    if (wrote && !firstWord.empty()) io.out << Cp1252ToUtf8(firstWord) << "\n";
     if (wrote)
         io.out << report.added << " added, " << report.present << " already there, "
-               << report.skipped << " skipped (blank or without \"=\") in " << report.fileName
-               << "\n";
+               << report.skipped << " skipped (blank, without \"=\" or with an empty side) in "
+               << report.fileName << "\n";
+    if (wrote && !firstWord.empty())
+        io.out << "First word added: " << Cp1252ToUtf8(firstWord) << "\n";
     if (imported) return kOk;
     io.err << args.Prefix();
     if (report.failedLine > 0) io.err << "stopped at line " << report.failedLine << ": ";

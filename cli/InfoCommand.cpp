@@ -7,6 +7,7 @@
 #include "engine/ModuleScan.h"
 #include "engine/ModuleSet.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
@@ -85,6 +86,22 @@ int DescribeFolder(const Args& args, const std::string& folder, Io io) {
     }
     for (const SkippedModule& s : scan.skipped)
         io.out << "  skipped " << FileNameOf(s.module.path) << ": " << SkipText(s) << "\n";
+    std::vector<std::string> leftOut;
+    for (const FoundModule& m : scan.registered) {
+        if (m.header.IsUserModule()) continue; // additions are always merged
+        std::vector<std::string> out =
+            set.LeftOutOfPair(m.header.firstLanguage, m.header.secondLanguage);
+        if (std::find(out.begin(), out.end(), m.path) != out.end()) leftOut.push_back(m.path);
+    }
+    for (const std::string& path : leftOut)
+        io.out << "  left out " << FileNameOf(path) << ": a pair merges at most "
+               << ModuleSet::kMaxMergedModules << " modules, its additions first\n";
+    for (const std::string& path : scan.restored)
+        io.out << "  put back " << FileNameOf(path)
+               << " from its .save copy (interrupted format update)\n";
+    for (const auto& [path, why] : scan.notRestored)
+        io.out << "  cannot put back " << FileNameOf(path) << " from its .save copy: " << why
+               << "\n";
     return kOk;
 }
 

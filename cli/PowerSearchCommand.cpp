@@ -21,7 +21,7 @@ int PowerSearchCommand(const std::vector<std::string>& argv, Io io) {
     const bool tsv = args.Flag("--tsv");
     const DictionaryFolders folders = args.Folders();
     const std::optional<PairArg> pair = args.Pair(true);
-    const std::optional<int> lines = args.Lines(12);
+    const std::optional<OutputLimit> limit = ReadOutputLimit(args, tsv);
     const auto rest = args.Operands(1);
     if (!rest) return args.UsageError(io.err);
     std::size_t unmapped = 0;
@@ -39,18 +39,20 @@ int PowerSearchCommand(const std::vector<std::string>& argv, Io io) {
     case PowerSearchStatus::InvalidExpression:
         io.err << args.Prefix() << "invalid expression '" << (*rest)[0]
                << "': " << Cp1252ToUtf8(result.error) << "\n";
-        return kFailure;
+        return kUsage;
     case PowerSearchStatus::Stopped:
         io.err << args.Prefix() << result.error << "\n";
         return kFailure;
     case PowerSearchStatus::NoMatch:
+        io.err << args.Prefix() << "no results for '" << (*rest)[0] << "'\n";
+        return kFailure;
     case PowerSearchStatus::ThesaurusPair:
-        if (!tsv) io.out << "* no results *\n";
-        return kOk;
+        io.err << args.Prefix() << "a thesaurus is not searched; choose a bilingual pair\n";
+        return kFailure;
     case PowerSearchStatus::Found:
         break;
     }
-    PrintLines(result.cursor, *lines, tsv, io.out);
+    PrintLines(result.cursor, *limit, tsv, io.out);
     const PowerSearchFilter* filter = PowerSearchOf(result.cursor);
     if (filter && filter->SkippedEntries() > 0)
         io.err << args.Prefix() << filter->SkippedEntries()

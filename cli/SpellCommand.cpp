@@ -1,6 +1,7 @@
 #include "cli/Args.h"
 #include "cli/Cli.h"
 #include "engine/Encoding.h"
+#include "engine/LineReader.h"
 #include "numbers/NumberSpeller.h"
 
 #include <cstdint>
@@ -11,16 +12,20 @@ namespace ov::cli {
 
 namespace {
 
-// As the dialog does: everything but "0"-"9" is dropped before spelling.
-std::string DigitsOnly(std::string_view text) {
-    std::string digits;
+bool AllDigits(std::string_view text) {
+    if (text.empty()) return false;
     for (char c : text)
-        if (c >= '0' && c <= '9') digits += c;
-    return digits;
+        if (c < '0' || c > '9') return false;
+    return true;
 }
 
-void SpellLine(std::string_view text, LanguageCode language, std::ostream& out) {
-    out << Cp1252ToUtf8(spellNumber(DigitsOnly(text), language)) << '\n';
+// The library's text may end with a blank ("one thousand "); a line of output does not.
+std::string Spelled(std::string_view digits, LanguageCode language) {
+    if (digits.empty()) return {};
+    std::string words = Cp1252ToUtf8(spellNumber(digits, language));
+    while (!words.empty() && words.back() == ' ')
+        words.pop_back();
+    return words;
 }
 
 } // namespace
@@ -30,23 +35,67 @@ int SpellCommand(const std::vector<std::string>& arguments, Io io) {
     const std::optional<std::string> languageText = args.Option("--lang");
     const bool fromStdin = args.Flag("--stdin");
     const auto numbers = args.Operands(0, SIZE_MAX);
-    // A code outside 1-8 that the command line still reads (0) spells as the empty text.
     std::optional<LanguageCode> language;
     if (!languageText)
         args.Fail("--lang is required");
     else if (!(language = ParseLanguage(*languageText)))
         args.Fail("unknown language '" + *languageText + "'");
+    else if (*language < kEnglish || *language > kPortuguese)
+        args.Fail(std::string("no number speller for ") +
+                  (*language == kNeutral ? "language 0" : LanguageName(*language)) +
+                  " (en, fr, es, de, it or pt)");
     else if (numbers && fromStdin == !numbers->empty())
         args.Fail("give either DIGITS or --stdin");
+    if (numbers && args.Ok())
+        for (const std::string& number : *numbers)
+            if (!AllDigits(number)) {
+                args.Fail("'" + number + "' is not a number: only the digits 0-9");
+                break;
+            }
     if (!args.Ok()) return args.UsageError(io.err);
 
-    if (fromStdin) {
-        std::string line;
-        while (std::getline(io.in, line)) SpellLine(line, *language, io.out);
-    } else {
-        for (const std::string& number : *numbers) SpellLine(number, *language, io.out);
+    if (!fromStdin) {
+        int result = kOk;
+        for (const std::string& number : *numbers) {
+            if (!FitsSpeller(number)) {
+                io.err << args.Prefix() << "a number of more than " << kMaxSpelledDigits
+                       << " digits cannot be spelled\n";
+                io.out << '\n';
+                result = kFailure;
+                continue;
+            }
+            io.out << Spelled(number, *language) << '\n';
+        }
+        return result;
     }
-    return kOk;
+    // Each line is spelled or, when it is not a number, reported; a bad line makes the
+    // exit code 2 but the others are still answered, one output line per input line. One
+    // line at a time: a line longer than any number is refused, not held.
+    int result = kOk;
+    std::size_t lineNumber = 0;
+    std::string line;
+    for (StreamLine read; (read = ReadStreamLine(io.in, line)) != StreamLine::End;) {
+        ++lineNumber;
+        if (read == StreamLine::Line && (line.empty() || AllDigits(line))) {
+            if (FitsSpeller(line)) { // a blank line stays blank
+                io.out << Spelled(line, *language) << '\n';
+                continue;
+            }
+            io.out << '\n';
+            io.err << args.Prefix() << "line " << lineNumber << ": a number of more than "
+                   << kMaxSpelledDigits << " digits cannot be spelled\n";
+            if (result == kOk) result = kFailure;
+            continue;
+        }
+        io.out << '\n';
+        if (read == StreamLine::TooLong)
+            io.err << args.Prefix() << LineTooLongText(lineNumber) << "\n";
+        else
+            io.err << args.Prefix() << "line " << lineNumber << ": '" << line
+                   << "' is not a number: only the digits 0-9\n";
+        result = kUsage;
+    }
+    return result;
 }
 
 } // namespace ov::cli

@@ -2,8 +2,8 @@
 #   cmake -DORVANDA=path/to/orvanda -DLANGUAGES="en;fr" -DSOURCE=lines.txt -DOUT=X.ovd
 #         -DLOG=build.log -P BuildModule.cmake
 # Parts left over from an earlier, larger build would be merged into the pair as well:
-# they go first. The builder's own messages (one per duplicate link) go to LOG; its
-# summary is shown.
+# they go first. The sources are Windows-1252. The builder's own messages (one per line
+# with a problem, then one per cause) go to LOG with its summary; the summary is shown.
 
 foreach(var ORVANDA LANGUAGES SOURCE OUT LOG)
   if(NOT DEFINED ${var})
@@ -21,18 +21,19 @@ endforeach()
 
 string(TIMESTAMP start "%s" UTC)
 execute_process(
-  COMMAND "${ORVANDA}" build --languages ${LANGUAGES} "${SOURCE}" "${OUT}"
+  COMMAND "${ORVANDA}" build --languages ${LANGUAGES} --encoding cp1252 "${SOURCE}" "${OUT}"
   OUTPUT_FILE "${LOG}"
-  ERROR_VARIABLE errors
+  ERROR_FILE "${LOG}"
   RESULT_VARIABLE result)
 string(TIMESTAMP end "%s" UTC)
 math(EXPR seconds "${end} - ${start}")
 
 if(NOT result EQUAL 0)
   file(REMOVE "${OUT}")
-  message(FATAL_ERROR "orvanda build failed for ${OUT}: ${errors}")
+  file(STRINGS "${LOG}" errors REGEX "^orvanda build: ")
+  message(FATAL_ERROR "orvanda build failed for ${OUT}: ${errors} (see ${LOG})")
 endif()
 
-file(STRINGS "${LOG}" summary REGEX "^(Wrote|The records|[0-9]+ lines)")
+file(STRINGS "${LOG}" summary REGEX "^(Wrote|The records|[0-9]+ lines|orvanda build: [0-9])")
 list(JOIN summary "\n  " summary)
 message(STATUS "${stem}: built in ${seconds} s\n  ${summary}")

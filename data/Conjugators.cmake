@@ -22,7 +22,15 @@ function(orvanda_conjugator name)
     DEPENDS orvanda-conjgen ${C_PARADIGMS} ${C_DEPENDS}
     COMMENT "Generating ${name}.ovt"
     VERBATIM)
-  set_property(GLOBAL APPEND PROPERTY ORVANDA_CONJUGATOR_OUTPUTS ${out})
+  # Which verbs a word is a form of, from every form the conjugator makes of the file.
+  set(forms ${ORVANDA_CONJUGATOR_DIR}/${name}.ovf)
+  add_custom_command(
+    OUTPUT ${forms}
+    COMMAND orvanda-forms ${C_LANGUAGE} ${out} ${forms}
+    DEPENDS orvanda-forms ${out}
+    COMMENT "Indexing the forms of ${name}.ovt"
+    VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY ORVANDA_CONJUGATOR_OUTPUTS ${out} ${forms})
 endfunction()
 
 # orvanda_verbiste_conjugator(NAME LANGUAGE CODE): a language of verbiste (verbs-CODE.xml

@@ -3,7 +3,9 @@
 #include "engine/EntryCursor.h"
 #include "engine/FileIo.h"
 #include "engine/LanguageModule.h"
+#include "engine/LineReader.h"
 #include "engine/ModuleImage.h"
+#include "engine/ModuleLock.h"
 #include "engine/ModuleSet.h"
 #include "engine/Text.h"
 #include "engine/UserModuleEdit.h"
@@ -31,11 +33,17 @@ public:
     // Starts from the file on disk when it is a sound user module of the same pair:
     // another instance of the program may have saved additions since this one loaded
     // the module, and they must not be overwritten. Otherwise from the loaded image.
+    // The module's lock is held from here until the editor ends, so that no other
+    // writer saves between this read and Store's rename.
     Status Load() {
         const std::string name = FileNameOf(module_.Path());
         if (!module_.IsOpen()) return Status::Failure("the additions module is not open");
         if (!module_.IsUserModule())
             return Status::Failure(name + " is not a user module: only additions can be changed");
+        Result<ModuleLock> lock = ModuleLock::Acquire(module_.Path());
+        if (!lock) return lock.GetStatus();
+        lock_ = std::move(*lock);
+        RemoveStaleTempFiles(module_.Path());
         Result<std::span<const std::uint8_t>> loaded = module_.WholeImage();
         if (!loaded) return Status::Failure("cannot read " + name);
         if (Result<std::vector<std::uint8_t>> disk = ReadFileBytes(module_.Path())) {
@@ -71,6 +79,7 @@ public:
 
 private:
     LanguageModule& module_;
+    ModuleLock lock_;
     std::optional<UserModuleEdit> edit_;
     bool stale_ = false;
 };
@@ -146,6 +155,10 @@ Result<LanguageModule*> OpenAdditionsModule(ModuleSet& set, LanguageCode a, Lang
         if (EqualIgnoringAsciiCase(it->path().filename().string(), fileName))
             path = it->path().string();
     auto module = std::make_unique<LanguageModule>();
+    // Under the lock, so that two programs adding their first entry at once do not both
+    // create the module, the second over the first one's addition.
+    Result<ModuleLock> lock = ModuleLock::Acquire(path);
+    if (!lock) return lock.GetStatus();
     if (fs::exists(fs::symlink_status(path, ec))) {
         // Never replace a file the set does not know: it may hold every addition the user
         // has made (a module skipped at start, or a file put back by hand).
@@ -211,16 +224,18 @@ Status AddEntriesFromText(std::string_view text, ModuleSet& set, const std::stri
         if (Status s = editor.Load(); !s) return s;
         Status stop;
         bool changed = false;
-        std::size_t start = 0;
-        std::size_t number = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string_view::npos) end = text.size();
-            std::string_view line = text.substr(start, end - start);
-            start = end + 1;
-            ++number;
+        LineReader reader(text);
+        std::string_view line;
+        while (reader.Next(line)) {
+            const std::size_t number = reader.Number();
             r.lines = number;
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            // Never shortened: a side cut at some length would be stored as another entry.
+            if (line.size() > kMaxLineLength) {
+                r.failedLine = number;
+                stop = Status::Failure("the line is longer than " + std::to_string(kMaxLineLength) +
+                                       " bytes");
+                break;
+            }
             // Blank lines and lines that are not entries are skipped rather than stored
             // as records that no lookup can reach.
             if (IsBlank(line) || line.find('=') == std::string_view::npos) {

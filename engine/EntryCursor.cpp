@@ -290,17 +290,42 @@ EntryCursor FindInModule(LanguageModule* module, const char* text, LanguageCode 
     ParseEntryLine(text, parsed);
     // Keywords of the parsed headword, so that their offsets fit the key's text.
     std::vector<Keyword> keywords = ExtractKeywords(parsed.headword.c_str(), language);
-    if (keywords.empty()) return StartCursor(module, language);
+    if (keywords.empty()) {
+        // Nothing a word could be filed under ("g'", a control character): look up what
+        // letters and digits there are, else show the index from its start.
+        std::string letters;
+        for (char ch : parsed.headword) {
+            const unsigned char u = static_cast<unsigned char>(ch);
+            letters += IsLetterChar(u) || IsDigitChar(u) ? ch : ' ';
+        }
+        if (!ExtractKeywords(letters.c_str(), language).empty())
+            return FindInModule(module, letters.c_str(), language);
+        if (!module->IsThesaurus()) return StartCursor(module, language);
+        const std::uint32_t start = module->IndexStart(language);
+        return EntryCursor(module, start, module->IndexEnd(language), start);
+    }
     EntryKey key = TypedKey(parsed, keywords[0], language);
     std::uint32_t start = module->IndexStart(language);
     std::uint32_t end = module->IndexEnd(language);
     std::uint32_t found = BinarySearch(*module, key, language);
     EntryCursor c(module, start, end, found);
 
+    // Back to the first of the items whose word begins with the typed one, ignoring case
+    // and accents, even from an exact match: "Casa" sorts after "casa" but before
+    // "Casablanca". Done over the whole index, so that a thesaurus range starts there too.
+    if (!c.AtStart()) {
+        const char* w = keywords[0].word;
+        do {
+            c.PreviousEntry();
+        } while (!c.AtStart() && BeginsWithFolded(w, c.ItemWord()));
+        if (!BeginsWithFolded(w, c.ItemWord())) c.NextEntry();
+    }
+
     if (module->IsThesaurus()) {
         std::string prefix = parsed.headword;
         while (!prefix.empty() && FoldChar(static_cast<unsigned char>(prefix.back())) == 'z')
             prefix.pop_back();
+        const std::uint32_t first = c.Position();
         std::uint32_t limit = end;
         if (!prefix.empty() && IsLetterChar(static_cast<unsigned char>(prefix.back()))) {
             prefix.back() = static_cast<char>(FoldChar(static_cast<unsigned char>(prefix.back())) + 1);
@@ -309,19 +334,9 @@ EntryCursor FindInModule(LanguageModule* module, const char* text, LanguageCode 
             std::vector<Keyword> nextWords = ExtractKeywords(prefix.c_str(), language);
             EntryKey nextKey = TypedKey(next, nextWords.empty() ? keywords[0] : nextWords[0], language);
             limit = BinarySearch(*module, nextKey, language);
-            if (limit < found) limit = found;
+            if (limit < first) limit = first;
         }
-        c.SetRange(module, found, limit, found);
-    }
-
-    if (!c.AtStart()) {
-        const char* w = keywords[0].word;
-        if (!BeginsWithExact(w, c.ItemWord())) {
-            do {
-                c.PreviousEntry();
-            } while (!c.AtStart() && BeginsWithFolded(w, c.ItemWord()));
-            if (!BeginsWithFolded(w, c.ItemWord())) c.NextEntry();
-        }
+        c.SetRange(module, first, limit, first);
     }
     return c;
 }

@@ -1,9 +1,12 @@
 #include "engine/FormatUpdate.h"
 
+#include "engine/FaultPoint.h"
+#include "engine/FileIo.h"
 #include "engine/LanguageModule.h"
 #include "engine/ModuleBuilder.h"
 #include "engine/ModuleExport.h"
 #include "engine/ModuleHeader.h"
+#include "engine/ModuleLock.h"
 #include "engine/ModuleScan.h"
 
 #include <algorithm>
@@ -11,7 +14,9 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <new>
+#include <unistd.h>
 
 namespace ov {
 
@@ -55,7 +60,92 @@ private:
 
 } // namespace
 
+std::string UpdateMarkerPath(const std::string& path) {
+    return path + ".updating";
+}
+
+namespace {
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() > tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The part names the interrupted update of path may have written, from its marker.
+int MarkedParts(const std::string& marker) {
+    std::ifstream in(marker);
+    int parts = 0;
+    in >> parts;
+    return std::clamp(parts, 1, 8);
+}
+
+bool IsSoundModule(const std::string& path) {
+    if (!ReadHeader(path)) return false;
+    LanguageModule m;
+    return m.Open(path);
+}
+
+// Undoes the interrupted update of path, under its lock.
+Status PutBack(const std::string& path, FolderRepair& repair) {
+    const std::string save = path + ".save";
+    const std::string marker = UpdateMarkerPath(path);
+    const bool marked = Exists(marker);
+    if (!Exists(save)) {
+        // Killed before the module was renamed: it is still in place.
+        std::error_code ec;
+        if (marked) fs::remove(marker, ec);
+        return {};
+    }
+    std::error_code ec;
+    if (marked) {
+        // The new files are not known to be complete: they go, the old module comes back.
+        for (int k = MarkedParts(marker); k >= 1; --k)
+            fs::remove(PartPath(path, k), ec);
+    } else if (Exists(path)) {
+        if (IsSoundModule(path)) return {}; // a finished update; ".save" is the old copy
+        if (!RenameNoReplace(path, path + ".damaged"))
+            return Status::Failure("cannot move the damaged " + FileNameOf(path) + " aside");
+    }
+    if (!RenameNoReplace(save, path)) return Status::Failure("cannot rename " + save + " back");
+    if (marked) fs::remove(marker, ec);
+    repair.restored.push_back(path);
+    return {};
+}
+
+} // namespace
+
+FolderRepair RepairModuleFolder(const std::string& folder) {
+    FolderRepair repair;
+    std::error_code ec;
+    std::vector<std::string> modules; // with an update to undo or temporary files
+    std::vector<std::string> updates;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().string();
+        if (EndsWith(name, ".ovd.save"))
+            updates.push_back(name.substr(0, name.size() - 5));
+        else if (EndsWith(name, ".ovd.updating"))
+            updates.push_back(name.substr(0, name.size() - 9));
+        else if (std::size_t t = name.rfind(".ovd.tmp-"); t != std::string::npos)
+            modules.push_back(name.substr(0, t + 4));
+    }
+    std::sort(updates.begin(), updates.end());
+    updates.erase(std::unique(updates.begin(), updates.end()), updates.end());
+    for (const std::string& path : updates) {
+        // A module that another program is updating or changing now is its business.
+        Result<ModuleLock> lock = ModuleLock::TryAcquire(path);
+        if (!lock) continue;
+        if (Status s = PutBack(path, repair); !s) repair.failed.emplace_back(path, s.Message());
+        modules.push_back(path);
+    }
+    std::sort(modules.begin(), modules.end());
+    modules.erase(std::unique(modules.begin(), modules.end()), modules.end());
+    for (const std::string& path : modules)
+        if (Result<ModuleLock> lock = ModuleLock::TryAcquire(path))
+            repair.tempFilesRemoved += RemoveStaleTempFiles(path);
+    return repair;
+}
+
 std::vector<std::string> CollectModulesToUpdate(const std::string& folder) {
+    RepairModuleFolder(folder);
     std::vector<std::string> old;
     Result<std::vector<std::string>> paths = ListModuleFiles(folder);
     if (!paths) return old;
@@ -68,13 +158,45 @@ std::vector<std::string> CollectModulesToUpdate(const std::string& folder) {
 
 Status UpdateModuleFormat(const std::string& path, const FormatUpdateCallbacks& callbacks) {
     auto fail = [](std::string why) { return Status::Failure(std::move(why)); };
+    Result<ModuleLock> lock = ModuleLock::Acquire(path);
+    if (!lock) return lock.GetStatus();
     const std::string save = path + ".save";
-    if (!RenameNoReplace(path, save))
+    const std::string marker = UpdateMarkerPath(path);
+    if (Exists(save)) return fail("cannot rename it: " + save + " exists already");
+
+    // The builder may split a module that grows past the offset limit, but only into
+    // names that no other file uses.
+    int freeParts = 1;
+    while (freeParts < 8 && !Exists(PartPath(path, freeParts + 1)))
+        ++freeParts;
+
+    // Until the marker goes, a new start undoes the update (RepairModuleFolder): the
+    // marker names how many part files the builder may have written.
+    {
+        std::ofstream out(marker, std::ios::trunc);
+        out << freeParts << "\n";
+        out.flush();
+        if (!out) {
+            std::error_code ec;
+            fs::remove(marker, ec);
+            return fail("cannot write " + marker);
+        }
+    }
+    auto dropMarker = [&] {
+        std::error_code ec;
+        fs::remove(marker, ec);
+    };
+    FaultPoint("update:marked");
+    if (!RenameNoReplace(path, save)) {
+        dropMarker();
         return fail(Exists(save) ? "cannot rename it: " + save + " exists already"
                                  : "cannot rename it to " + save);
+    }
+    FaultPoint("update:saved");
     // Whatever fails from here on, the old module goes back under its own name.
     auto restore = [&](std::string why) {
         RenameNoReplace(save, path);
+        dropMarker();
         return fail(std::move(why));
     };
 
@@ -102,12 +224,7 @@ Status UpdateModuleFormat(const std::string& path, const FormatUpdateCallbacks& 
         }
     }
     report(kExportWeight);
-
-    // The builder may split a module that grows past the offset limit, but only into
-    // names that no other file uses.
-    int freeParts = 1;
-    while (freeParts < 8 && !Exists(PartPath(path, freeParts + 1)))
-        ++freeParts;
+    FaultPoint("update:exported");
     options.maxParts = freeParts;
 
     ModuleBuilder builder(options);
@@ -136,6 +253,8 @@ Status UpdateModuleFormat(const std::string& path, const FormatUpdateCallbacks& 
             fs::remove(PartPath(path, k), ec);
         return restore(written.Message());
     }
+    FaultPoint("update:built");
+    dropMarker();
     report(1.0);
     return {};
 }

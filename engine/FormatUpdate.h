@@ -32,13 +32,31 @@ struct FormatUpdateCallbacks {
 };
 
 // Full paths of the modules in folder (*.ovd, in name order) whose header is sound and
-// whose format is older than the current one.
+// whose format is older than the current one; after RepairModuleFolder, so that a module
+// whose update was interrupted is collected again.
 std::vector<std::string> CollectModulesToUpdate(const std::string& folder);
 
-// Converts one module in place. When the old file cannot be renamed to "<path>.save"
-// it stays where it is, unchanged; when a later step fails it is renamed back, so the
-// module keeps its old format and is collected again next time.
+// Converts one module in place, holding its lock throughout. When the old file cannot be
+// renamed to "<path>.save" it stays where it is, unchanged; when a later step fails it is
+// renamed back, so the module keeps its old format and is collected again next time.
+// While it runs, "<path>.updating" marks the update as unfinished.
 Status UpdateModuleFormat(const std::string& path, const FormatUpdateCallbacks& callbacks = {});
+
+// "<path>.updating".
+std::string UpdateMarkerPath(const std::string& path);
+
+struct FolderRepair {
+    std::vector<std::string> restored;                       // modules put back from their ".save"
+    std::vector<std::pair<std::string, std::string>> failed; // path and reason
+    std::size_t tempFilesRemoved = 0;
+};
+
+// What a program killed while it wrote may have left in folder, mended at every start:
+// an unfinished format update is undone (its new files removed, "<name>.save" renamed
+// back, so the update runs again), a ".save" whose module is missing or damaged is put
+// back, and temporary files of saves are removed. Each module is handled under its lock;
+// a module that another program holds is left to it.
+FolderRepair RepairModuleFolder(const std::string& folder);
 
 struct FormatUpdateResult {
     std::vector<std::string> updated;

@@ -47,12 +47,14 @@ void LanguageModule::Close() {
 
 bool LanguageModule::Open(const std::string& path) {
     Close();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only regular files: a pipe would block the open, a device be read forever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st {};
     unsigned char bytes[kHeaderSize];
     std::size_t got = 0;
-    if (::fstat(fd, &st) != 0 || !ReadAt(fd, bytes, kHeaderSize, 0, &got) || got != kHeaderSize) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !ReadAt(fd, bytes, kHeaderSize, 0, &got) ||
+        got != kHeaderSize) {
         ::close(fd);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "engine/ModuleBuilder.h"
 
+#include "engine/LineReader.h"
+
 #include "engine/EntryKey.h"
 #include "engine/EntryText.h"
 #include "engine/FileIo.h"
@@ -24,7 +26,14 @@ std::string Side(const std::string& text, const std::string& note) {
 struct ModuleBuilder::Line {
     std::string headword, headwordNote, translation, translationNote;
     char separator;
+    std::size_t number; // in the source, from 1
 };
+
+void ModuleBuilder::Notice(std::size_t number, const std::string& cause, std::string_view line) {
+    if (onMessage)
+        onMessage("line " + std::to_string(number) + ": " + cause + ": " +
+                  std::string(line.substr(0, 200)));
+}
 
 ModuleBuilder::ModuleBuilder(BuildOptions options) : options_(options) {}
 ModuleBuilder::~ModuleBuilder() = default;
@@ -39,33 +48,42 @@ std::string PartPath(const std::string& path, int k) {
     return path.substr(0, dot) + suffix + path.substr(dot);
 }
 
-void ModuleBuilder::AddLine(std::string_view input) {
-    ++report_.lines;
-    // A zero byte would end a record's text early.
-    std::string cleaned;
-    if (input.find('\0') != std::string_view::npos) {
-        cleaned.assign(input);
-        cleaned.erase(std::remove(cleaned.begin(), cleaned.end(), '\0'), cleaned.end());
-        input = cleaned;
+void ModuleBuilder::AddLine(std::string_view line) {
+    const std::size_t number = ++lineNumber_;
+    if (line.size() > kMaxLineLength) {
+        // No module text may be longer than a source line: export takes one as damage.
+        ++report_.lines;
+        ++report_.skipped;
+        Notice(number, "a line longer than " + std::to_string(kMaxLineLength) + " bytes, not stored",
+               line.substr(0, 60));
+        return;
     }
-    std::string_view line = input;
     bool blank = std::all_of(line.begin(), line.end(),
                              [](char c) { return IsSpaceChar(static_cast<unsigned char>(c)); });
-    if (blank) {
-        --report_.lines;
+    if (blank) return;
+    ++report_.lines;
+    // A zero byte would end a record's text early: the line is not stored rather than
+    // stored as something else.
+    if (line.find('\0') != std::string_view::npos) {
+        ++report_.nulLines;
+        std::string shown(line);
+        std::replace(shown.begin(), shown.end(), '\0', ' ');
+        Notice(number, "a zero byte in the line, not stored", shown);
         return;
     }
     ParsedLine parsed;
     char sep = ParseSourceLine(line, parsed);
     if (sep == 0 || parsed.headword.empty() || parsed.translation.empty()) {
         ++report_.skipped;
-        if (onMessage)
-            onMessage("Skipped: " + std::string(line.substr(0, 200)) +
-                      (sep == 0 ? "  (no \"=\")" : "  (an empty side)"));
+        Notice(number, sep == 0 ? "no \"=\", not stored" : "an empty side, not stored", line);
         return;
     }
-    Line l{std::move(parsed.headword), std::move(parsed.headwordNote),
-           std::move(parsed.translation), std::move(parsed.translationNote), sep};
+    Line l{std::move(parsed.headword),
+           std::move(parsed.headwordNote),
+           std::move(parsed.translation),
+           std::move(parsed.translationNote),
+           sep,
+           number};
     if (options_.first > options_.second) {
         std::swap(l.headword, l.translation);
         std::swap(l.headwordNote, l.translationNote);
@@ -76,14 +94,16 @@ void ModuleBuilder::AddLine(std::string_view input) {
 }
 
 void ModuleBuilder::AddText(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        AddLine(line);
-        start = end + 1;
+    LineReader reader(text);
+    std::string_view line;
+    while (reader.Next(line)) {
+        if (line.size() <= kMaxLineLength) {
+            AddLine(line);
+            continue;
+        }
+        ++report_.lines;
+        ++report_.skipped;
+        if (onMessage) onMessage("Skipped: " + LineTooLongText(reader.Number()));
     }
 }
 
@@ -179,11 +199,12 @@ Status ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std
     // Notes: note 0 is the empty note.
     std::vector<std::string> notes{""};
     std::unordered_map<std::string, int> noteIndex{{"", 0}};
+    bool noteLost = false;
     auto note = [&](const std::string& n) {
         auto it = noteIndex.find(n);
         if (it != noteIndex.end()) return it->second;
         if (static_cast<int>(notes.size()) >= kMaxNotes) {
-            ++report_.droppedNotes;
+            noteLost = true;
             return 0;
         }
         int i = static_cast<int>(notes.size());
@@ -211,33 +232,51 @@ Status ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std
             records.push_back(Record{static_cast<std::uint8_t>(area), static_cast<std::uint8_t>(noteId), &text, {}});
         return it->second;
     };
-    auto link = [&](std::uint32_t from, std::uint32_t to) {
-        std::vector<std::uint32_t>& l = records[from].links;
-        if (std::find(l.begin(), l.end(), to) != l.end()) return false;
-        if (static_cast<int>(l.size()) >= kMaxLinks) {
-            ++report_.droppedLinks;
-            return true;
-        }
-        l.push_back(to);
-        return true;
+    auto has = [&](std::uint32_t from, std::uint32_t to) {
+        const std::vector<std::uint32_t>& l = records[from].links;
+        return std::find(l.begin(), l.end(), to) != l.end();
+    };
+    auto full = [&](std::uint32_t id) {
+        return static_cast<int>(records[id].links.size()) >= kMaxLinks;
     };
 
     std::vector<std::string> messages;
+    auto notice = [&](const Line& l, const std::string& cause) {
+        if (onMessage)
+            messages.push_back("line " + std::to_string(l.number) + ": " + cause + ": " +
+                               Side(l.headword, l.headwordNote) +
+                               (l.separator == '='   ? " = "
+                                : l.separator == '>' ? " =>= "
+                                                     : " =<= ") +
+                               Side(l.translation, l.translationNote));
+    };
     std::size_t seen = 0;
     for (const Line* l : lines) {
         progress(0.15 * double(++seen) / double(lines.size()));
+        noteLost = false;
         std::uint32_t h = record(0, l->headword, note(l->headwordNote));
         std::uint32_t t = record(1, l->translation, note(l->translationNote));
-        bool added = false;
-        if (l->separator != '<') added |= link(h, t);
-        if (l->separator != '>') added |= link(t, h);
-        if (!added) {
-            ++report_.duplicates;
-            if (onMessage)
-                messages.push_back("Duplicate: " + Side(l->headword, l->headwordNote) +
-                                   (l->separator == '=' ? " = " : l->separator == '>' ? " =>= " : " =<= ") +
-                                   Side(l->translation, l->translationNote));
+        if (noteLost) {
+            ++report_.droppedNotes;
+            notice(*l, "no room for another note (a module holds " + std::to_string(kMaxNotes) +
+                           "), stored without it");
         }
+        const bool forth = l->separator != '<' && !has(h, t);
+        const bool back = l->separator != '>' && !has(t, h);
+        if (!forth && !back) {
+            ++report_.duplicates;
+            notice(*l, "duplicate of an earlier line");
+            continue;
+        }
+        // Both ways or not at all, so that no translation links back alone.
+        if ((forth && full(h)) || (back && full(t))) {
+            ++report_.droppedLinks;
+            notice(*l, std::string(forth && full(h) ? "the word" : "the translation") + " has " +
+                           std::to_string(kMaxLinks) + " links already, not stored");
+            continue;
+        }
+        if (forth) records[h].links.push_back(t);
+        if (back) records[t].links.push_back(h);
     }
 
     // Records of each area in translation order; links in link order.

@@ -31,12 +31,15 @@ struct BuildOptions {
 };
 
 struct BuildReport {
-    std::size_t lines = 0;      // source lines read
-    std::size_t skipped = 0;    // malformed lines (no "=", empty side)
-    std::size_t duplicates = 0; // links that existed already
-    std::size_t droppedLinks = 0; // beyond 255 links in one record
-    std::size_t droppedNotes = 0; // records whose note did not fit the 256-note table
+    std::size_t lines = 0;        // source lines read (blank ones not counted)
+    std::size_t skipped = 0;      // malformed lines (no "=", empty side), not stored
+    std::size_t nulLines = 0;     // lines holding a zero byte, not stored
+    std::size_t duplicates = 0;   // lines whose links existed already
+    std::size_t droppedLinks = 0; // lines not stored: a record of theirs had 255 links already
+    std::size_t droppedNotes = 0; // records stored without their note: the 256-note table was full
     std::size_t droppedKeywords = 0; // words too far into a text to be indexed
+    // Lines not stored, or stored without part of their content.
+    std::size_t Dropped() const { return skipped + nulLines + droppedLinks + droppedNotes; }
     struct Part {
         std::string path;
         std::size_t recordsA = 0, recordsB = 0, links = 0, itemsA = 0, itemsB = 0, notes = 0;
@@ -50,7 +53,8 @@ public:
     explicit ModuleBuilder(BuildOptions options);
     ~ModuleBuilder();
 
-    // Called with "Duplicate: <line>" and other notices about single lines.
+    // Called with one notice per problem line, "line N: <cause>: <line>", N counting every
+    // line given to AddLine (blank ones too) from 1.
     std::function<void(const std::string&)> onMessage;
     // Fraction (0-1) of the writing done.
     std::function<void(double)> onProgress;
@@ -58,7 +62,8 @@ public:
     // One source line in Windows-1252 ("headword [note] = translation [note]").
     // Blank lines are ignored; malformed ones are counted and reported.
     void AddLine(std::string_view line);
-    // Reads a whole text (lines separated by LF or CRLF).
+    // Reads a whole text (lines ended by LF, CRLF or CR); a line longer than
+    // kMaxLineLength is skipped and reported with its number.
     void AddText(std::string_view text);
 
     // Writes the module to path. When the records would pass the 24-bit offset limit
@@ -73,8 +78,11 @@ private:
     Status WritePart(const std::vector<const Line*>& lines, const std::string& path,
                      BuildReport::Part& part, bool& tooLarge, int totalParts, int partIndex);
 
+    void Notice(std::size_t number, const std::string& cause, std::string_view line);
+
     BuildOptions options_;
     std::vector<Line> lines_;
+    std::size_t lineNumber_ = 0;
     BuildReport report_;
 };
 

@@ -40,9 +40,14 @@ Status CheckHeader(const ModuleHeader& h, std::uint64_t actualSize) {
 
 Result<ModuleHeader> ReadHeader(const std::string& path) {
     auto fail = [](const char* why) { return Status::Failure(why); };
+    // A pipe would block the open and a device would be read forever.
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(st)) return fail("a folder, not a module file");
+    if (!ec && !std::filesystem::is_regular_file(st))
+        return fail("not a regular file (a pipe, a socket or a device)");
     File f(std::fopen(path.c_str(), "rb"));
     if (!f) return fail("cannot open the file");
-    std::error_code ec;
     std::uint64_t actual = std::filesystem::file_size(path, ec);
     if (ec) return fail("cannot read the file's size");
     std::uint8_t bytes[kHeaderSize];

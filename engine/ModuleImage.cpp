@@ -28,8 +28,18 @@ Result<ModuleImage> ModuleImage::Parse(std::span<const std::uint8_t> bytes) {
     if (image.notes.empty()) image.notes.emplace_back();
     if (!NoteText(image.notes[0]).empty()) return fail("the first note is not the empty note");
 
-    // Records tile the area from records start to the end without gaps.
+    // Records tile the area from records start to the end without gaps. Counted first,
+    // so that the tables are allocated once: a full additions module holds half a
+    // million records.
+    std::size_t recordCount = 0;
+    for (std::uint64_t at = h.recordsStart; at < b.Size(); ++recordCount) {
+        std::optional<RecordView> view = ReadRecord(b, at);
+        if (!view) return fail("a record runs past the end of the file");
+        at = view->end;
+    }
     std::vector<std::uint32_t> offsets;
+    offsets.reserve(recordCount);
+    image.records.reserve(recordCount);
     std::uint64_t at = h.recordsStart;
     while (at < b.Size()) {
         std::optional<RecordView> view = ReadRecord(b, at);
@@ -41,12 +51,14 @@ Result<ModuleImage> ModuleImage::Parse(std::span<const std::uint8_t> bytes) {
             return fail("a record runs into the second language's records");
         if (r.note >= image.notes.size())
             return fail("a record names a note that is not in the table");
-        r.text.reserve(view->end - 1 - view->text);
-        for (std::uint64_t i = view->text; i + 1 < view->end; ++i)
-            r.text.push_back(static_cast<char>(kUnscrambleTable[bytes[i]]));
+        r.text.resize(view->end - 1 - view->text);
+        std::transform(bytes.begin() + static_cast<std::ptrdiff_t>(view->text),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(view->end - 1), r.text.begin(),
+                       [](std::uint8_t c) { return static_cast<char>(kUnscrambleTable[c]); });
         // Link offsets for now; numbers once every record is known.
+        r.links.resize(view->linkCount);
         for (std::uint32_t j = 0; j < view->linkCount; ++j)
-            r.links.push_back(b.U24(LinkOffset(at, j)));
+            r.links[j] = b.U24(LinkOffset(at, j));
         offsets.push_back(static_cast<std::uint32_t>(at));
         image.areas[r.area].push_back(static_cast<std::uint32_t>(image.records.size()));
         image.records.push_back(std::move(r));

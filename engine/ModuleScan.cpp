@@ -2,6 +2,7 @@
 
 #include "engine/DictionaryFolders.h"
 #include "engine/FileIo.h"
+#include "engine/FormatUpdate.h"
 #include "engine/ModuleCodec.h"
 #include "engine/ModuleSet.h"
 
@@ -38,6 +39,9 @@ Result<std::vector<std::string>> ListModuleFiles(const std::string& folder) {
 ModuleScan ScanModuleFolders(const std::vector<std::string>& folders, ModuleSet& set) {
     ModuleScan scan;
     for (const std::string& folder : folders) {
+        FolderRepair repair = RepairModuleFolder(folder);
+        scan.restored.insert(scan.restored.end(), repair.restored.begin(), repair.restored.end());
+        scan.notRestored.insert(scan.notRestored.end(), repair.failed.begin(), repair.failed.end());
         Result<std::vector<std::string>> paths = ListModuleFiles(folder);
         if (!paths) {
             scan.unreadableFolders.push_back(folder);

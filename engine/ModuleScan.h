@@ -7,6 +7,7 @@
 #include "engine/Status.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ov {
@@ -37,13 +38,18 @@ struct ModuleScan {
     std::vector<FoundModule> registered; // in the order they were registered
     std::vector<SkippedModule> skipped;
     std::vector<std::string> unreadableFolders;
+    // Mended before the folders were read (RepairModuleFolder): modules put back from
+    // their ".save" after an interrupted format update, and those that could not be.
+    std::vector<std::string> restored;
+    std::vector<std::pair<std::string, std::string>> notRestored; // path and reason
 };
 
 // The "*.ovd" regular files of a folder, as full paths in name order.
 Result<std::vector<std::string>> ListModuleFiles(const std::string& folder);
 
-// Registers the usable modules of the current format found in the folders, earlier
-// folders first; each header is read once. A file whose name was registered from an
+// Mends what a killed writer left in each folder (RepairModuleFolder), then registers
+// the usable modules of the current format found in the folders, earlier folders first;
+// each header is read once. A file whose name was registered from an
 // earlier folder is a duplicate. A folder that cannot be read is listed, not fatal.
 ModuleScan ScanModuleFolders(const std::vector<std::string>& folders, ModuleSet& set);
 // The same over the dictionaries folders in their scan order (the user's first).

@@ -1,9 +1,11 @@
 #include "engine/ModuleSet.h"
 
+#include "engine/EntryText.h"
 #include "engine/MergedCursor.h"
 #include "engine/Text.h"
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 namespace ov {
@@ -81,16 +83,48 @@ std::string ModuleSet::PathOfPair(LanguageCode a, LanguageCode b, std::size_t k)
     return {};
 }
 
+std::vector<bool> ModuleSet::MergedSlots(LanguageCode a, LanguageCode b) const {
+    OrderPair(a, b);
+    std::vector<bool> merged(slots_.size(), false);
+    std::size_t taken = 0;
+    // The additions first: an entry the user added must always be shown.
+    for (bool user : {true, false})
+        for (std::size_t i = 0; i < slots_.size() && taken < kMaxMergedModules; ++i) {
+            const ModuleHeader& h = slots_[i].header;
+            if (h.firstLanguage == a && h.secondLanguage == b && h.IsUserModule() == user) {
+                merged[i] = true;
+                ++taken;
+            }
+        }
+    return merged;
+}
+
+std::vector<std::string> ModuleSet::LeftOutOfPair(LanguageCode a, LanguageCode b) const {
+    OrderPair(a, b);
+    std::vector<bool> merged = MergedSlots(a, b);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        if (!merged[i] && slots_[i].header.firstLanguage == a &&
+            slots_[i].header.secondLanguage == b)
+            out.push_back(slots_[i].path);
+    return out;
+}
+
 std::vector<LanguageModule*> ModuleSet::OpenModulesOfActivePair() const {
+    std::vector<bool> merged = MergedSlots(first_, second_);
     std::vector<LanguageModule*> out;
-    for (const Slot& s : slots_)
-        if (s.header.firstLanguage == first_ && s.header.secondLanguage == second_ &&
-            s.module->IsOpen())
-            out.push_back(s.module.get());
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        if (merged[i] && slots_[i].module->IsOpen()) out.push_back(slots_[i].module.get());
     return out;
 }
 
 namespace {
+
+// The word at text ends after its first length bytes.
+bool IsWordEnd(const char* text, std::size_t length) {
+    const unsigned char c = static_cast<unsigned char>(text[length]);
+    return !(IsLetterChar(c) || IsDigitChar(c) || c == '-' || IsApostrophe(c));
+}
 
 // A merged cursor over one cursor per open module of the active pair.
 template <typename MakeCursor>
@@ -122,12 +156,29 @@ MergedCursor ModuleSet::Find(const char* text, LanguageCode language) const {
         return FindInModule(module, search.c_str(), language);
     });
 
-    // A phrase is looked up under its first keyword; move on to the first entry filed
-    // under that word that holds the whole phrase.
-    if (search != text && !m.AtEnd()) {
+    // Refinement within the items filed under the search word: a phrase moves on to the
+    // first entry that holds it, a typed note to the entry with that note, and a single
+    // word to the entry that is that word in another case or accent ("paris" to "Paris"
+    // before "paris university").
+    ParsedLine typed;
+    ParseEntryLine(text, typed);
+    const std::string& phrase = typed.headword;
+    const bool isPhrase = !keywords.empty() && CompareFolded(search.c_str(), phrase.c_str()) != 0;
+    const bool hasNote = !typed.headwordNote.empty();
+    auto matches = [&](const MergedCursor& c) {
+        if (hasNote &&
+            CompareFolded(typed.headwordNote.c_str(), c.CurrentCursor().EntryNote().c_str()) != 0)
+            return false;
+        if (isPhrase) return FindFolded(phrase.c_str(), c.EntryText().c_str()) != kNotFound;
+        return CompareFolded(phrase.c_str(), c.EntryText().c_str()) == 0;
+    };
+    if (!keywords.empty() && !m.AtEnd() && !matches(m)) {
         MergedCursor walk = m;
+        walk.StepNextEntry();
         while (!walk.AtEnd() && BeginsWithFolded(search.c_str(), walk.ItemWord())) {
-            if (FindFolded(text, walk.EntryText().c_str()) != kNotFound) {
+            // A single word is looked for only among the items of that very word.
+            if (!isPhrase && !IsWordEnd(walk.ItemWord(), search.size())) break;
+            if (matches(walk)) {
                 m = walk;
                 break;
             }
@@ -136,5 +187,7 @@ MergedCursor ModuleSet::Find(const char* text, LanguageCode language) const {
     }
     return m;
 }
+
+static_assert(ModuleSet::kMaxMergedModules == MergedCursor::kMaxStreams);
 
 } // namespace ov

@@ -49,8 +49,14 @@ public:
     LanguageModule* ModuleOfPair(LanguageCode a, LanguageCode b, std::size_t k) const;
     std::string PathOfPair(LanguageCode a, LanguageCode b, std::size_t k) const;
 
-    // Modules of the active pair that are open, in slot order.
+    // Modules of the active pair that are open and merged, in slot order.
     std::vector<LanguageModule*> OpenModulesOfActivePair() const;
+
+    // A lookup merges at most kMaxMergedModules modules of a pair: every user module (the
+    // additions) first, then the others in slot order. The paths of those left out, so
+    // that they can be reported.
+    static constexpr std::size_t kMaxMergedModules = 8;
+    std::vector<std::string> LeftOutOfPair(LanguageCode a, LanguageCode b) const;
 
     // Lookups over the open modules of the active pair.
     MergedCursor Begin(LanguageCode language) const;
@@ -60,6 +66,8 @@ public:
 private:
     bool Add(std::unique_ptr<LanguageModule> module, const std::string& path,
              const ModuleHeader& header);
+    // Per slot of the pair (in slot order): whether it is merged.
+    std::vector<bool> MergedSlots(LanguageCode a, LanguageCode b) const;
 
     struct Slot {
         ModuleHeader header;

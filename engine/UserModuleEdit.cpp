@@ -1,5 +1,7 @@
 #include "engine/UserModuleEdit.h"
 
+#include "engine/LineReader.h"
+
 #include <algorithm>
 
 namespace ov {
@@ -22,8 +24,6 @@ UserModuleEdit::UserModuleEdit(ModuleImage image) : image_(std::move(image)) {
     for (const NoteBytes& n : image_.notes)
         noteTexts_.emplace_back(NoteText(n));
     alive_.assign(image_.records.size(), true);
-    for (int i = 0; i < 2; ++i)
-        keys_[i].resize(image_.indexes[i].size());
     for (const auto& area : image_.areas)
         for (std::uint32_t id : area)
             recordBytes_ +=
@@ -83,13 +83,19 @@ EntryKey UserModuleEdit::NewKey(std::uint32_t record, std::uint16_t wordOffset) 
     return key;
 }
 
+namespace {
+
+std::uint64_t KeyId(const ModuleImage::Item& item) {
+    return (std::uint64_t(item.record) << 8) | item.wordOffset;
+}
+
+} // namespace
+
 const EntryKey& UserModuleEdit::KeyOf(int index, std::size_t position) {
-    std::optional<EntryKey>& key = keys_[index][position];
-    if (!key) {
-        const ModuleImage::Item& item = image_.indexes[index][position];
-        key = NewKey(item.record, item.wordOffset);
-    }
-    return *key;
+    const ModuleImage::Item& item = image_.indexes[index][position];
+    auto [it, fresh] = keys_[index].try_emplace(KeyId(item));
+    if (fresh) it->second = NewKey(item.record, item.wordOffset);
+    return it->second;
 }
 
 void UserModuleEdit::InsertItems(int index, std::uint32_t record,
@@ -115,19 +121,23 @@ void UserModuleEdit::InsertItems(int index, std::uint32_t record,
                 hi = mid;
         }
         items.insert(items.begin() + static_cast<std::ptrdiff_t>(lo), f.item);
-        keys_[index].insert(keys_[index].begin() + static_cast<std::ptrdiff_t>(lo),
-                            std::move(f.key));
+        keys_[index].insert_or_assign(KeyId(f.item), std::move(f.key));
     }
 }
 
 UserModuleEdit::LineResult UserModuleEdit::Add(std::string_view input, std::string& problem) {
     // A zero byte would end the stored text early and leave the rest of the record to be
     // read as another record.
+    if (input.size() > kMaxLineLength) {
+        problem = "the line is longer than " + std::to_string(kMaxLineLength) + " bytes";
+        return LineResult::Failed;
+    }
     std::string line(input);
     line.erase(std::remove(line.begin(), line.end(), '\0'), line.end());
     ApplyNoteRule(line);
+    // Sides are kept whole: the length is bounded by the line's.
     ParsedLine p;
-    ParseEntryLine(line, p);
+    ParseEntryLine(line, p, kMaxLineLength + 1, kMaxLineLength + 1);
     if (p.headword.empty() || p.translation.empty()) {
         problem = p.separator == 0 ? "the line has no \"=\"" : "a side of the line is empty";
         return LineResult::Malformed;
@@ -236,11 +246,9 @@ void UserModuleEdit::RemoveDeadRecords() {
         for (std::size_t k = 0; k < items.size(); ++k) {
             if (!alive_[items[k].record]) continue;
             items[kept] = items[k];
-            keys_[i][kept] = std::move(keys_[i][k]);
             ++kept;
         }
         items.resize(kept);
-        keys_[i].resize(kept);
     }
 
     // Notes that no record uses any more go, so that the table does not fill up with the

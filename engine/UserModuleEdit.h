@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace ov {
@@ -56,7 +57,9 @@ private:
     ModuleImage image_;
     std::vector<std::string> noteTexts_; // image_.notes up to their terminators
     std::vector<bool> alive_;            // by record number
-    std::array<std::vector<std::optional<EntryKey>>, 2> keys_; // beside image_.indexes
+    // Keys of the items a search has compared, by record and word offset: a change
+    // touches a few dozen of them, so they are made on demand rather than for every item.
+    std::array<std::unordered_map<std::uint64_t, EntryKey>, 2> keys_;
     std::uint64_t recordBytes_ = 0;
 };
 

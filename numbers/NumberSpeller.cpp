@@ -811,7 +811,13 @@ std::string SpellPortugueseNumber(std::string_view digits) {
 
 } // namespace
 
+bool FitsSpeller(std::string_view digits) {
+    std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos || digits.size() - first <= kMaxSpelledDigits;
+}
+
 std::string spellNumber(std::string_view digits, LanguageCode language) {
+    if (!FitsSpeller(digits)) return {};
     switch (language) {
     case kEnglish:
     case kNorwegian:

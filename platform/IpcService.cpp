@@ -91,7 +91,12 @@ void IpcService::Raise() {
     Q_EMIT raiseRequested();
 }
 
-InstanceCheck claimInstance(IpcService& service, QDBusConnection connection, QString* detail) {
+void IpcService::LookUp(const QString& text) {
+    Q_EMIT lookUpRequested(text);
+}
+
+InstanceCheck claimInstance(IpcService& service, QDBusConnection connection, QString* detail,
+                            const QString& lookUp) {
     auto tell = [&](const QString& text) {
         if (detail) *detail = text;
     };
@@ -112,9 +117,10 @@ InstanceCheck claimInstance(IpcService& service, QDBusConnection connection, QSt
                                                     : id.error().message()));
         return InstanceCheck::NotAnswering;
     }
-    QDBusMessage raise =
-        QDBusMessage::createMethodCall(IpcService::kServiceName, IpcService::kObjectPath,
-                                       IpcService::kInterface, QStringLiteral("Raise"));
+    QDBusMessage raise = QDBusMessage::createMethodCall(
+        IpcService::kServiceName, IpcService::kObjectPath, IpcService::kInterface,
+        lookUp.isEmpty() ? QStringLiteral("Raise") : QStringLiteral("LookUp"));
+    if (!lookUp.isEmpty()) raise << lookUp;
     const QDBusMessage answer = connection.call(raise, QDBus::Block, kCallTimeoutMs);
     if (answer.type() == QDBusMessage::ErrorMessage) {
         tell(answer.errorMessage());

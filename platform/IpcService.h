@@ -53,9 +53,13 @@ public Q_SLOTS:
     Q_SCRIPTABLE uint SetPair(uint a, uint b);
     // Asked by a second start of the program.
     Q_SCRIPTABLE void Raise();
+    // Raises the window and looks the text up in the current pair (another program's
+    // selection, a second start with --lookup).
+    Q_SCRIPTABLE void LookUp(const QString& text);
 
 Q_SIGNALS:
     void raiseRequested();
+    void lookUpRequested(const QString& text);
 
 private:
     PairController* controller_ = nullptr;
@@ -71,8 +75,9 @@ enum class InstanceCheck {
     NoBus,        // no session bus: nothing guards against a second instance
 };
 
-// Registers the service, or, when the name is taken, asks its owner to raise its window.
+// Registers the service, or, when the name is taken, asks its owner to raise its window
+// (and to look lookUp up, when it is not empty).
 InstanceCheck claimInstance(IpcService& service, QDBusConnection connection,
-                            QString* detail = nullptr);
+                            QString* detail = nullptr, const QString& lookUp = {});
 
 } // namespace ov

@@ -5,7 +5,8 @@
 # the ".save" copies of a format update).
 function(orvanda_product_files folder result)
   file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${folder} ${folder}/*)
-  list(FILTER files EXCLUDE REGEX "(-additions\\.ovd|\\.save)$")
+  # Also what the writers leave beside a module: locks, update markers, temporary files.
+  list(FILTER files EXCLUDE REGEX "(-additions\\.ovd|\\.save|\\.lock|\\.updating|\\.damaged|\\.tmp-......)$")
   set(${result} ${files} PARENT_SCOPE)
 endfunction()
 

@@ -98,12 +98,14 @@ TEST_F(AdditionsCommands, ImportPrintsTheFirstWordAndSwapsTheSides) {
     WriteText(dir.File("fr.txt"), "\xEF\xBB\xBF\n" // a byte-order mark, then a blank line
                                   "chat [n.m.] = cat [n.]\n"
                                   "\xC3\xA9lan = momentum\r\n"
-                                  "not an entry\n");
+                                  "not an entry\n"
+                                  "= seul\n"
+                                  "seul =\n");
     Result r = RunCli(
         {"import", "--dir", dir.Path(), "--left", "fr", "--right", "en", dir.File("fr.txt")});
     ASSERT_EQ(r.code, kOk) << r.err;
-    EXPECT_EQ(r.out, "chat\n2 added, 0 already there, 2 skipped (blank or without \"=\") in "
-                     "English-French-additions.ovd\n");
+    EXPECT_EQ(r.out, "2 added, 0 already there, 4 skipped (blank, without \"=\" or with an empty "
+                     "side) in English-French-additions.ovd\nFirst word added: chat\n");
     EXPECT_EQ(Lookup("en-fr", "cat", 2).out, "cat [n.]\n    chat [n.m.]\n");
     EXPECT_EQ(Lookup("fr-en", "elan").out, "\xC3\xA9lan\n    momentum\n");
 
@@ -117,7 +119,7 @@ TEST_F(AdditionsCommands, ImportPrintsTheFirstWordAndSwapsTheSides) {
     r = RunCli({"import", "--dir", dir.Path(), "--encoding", "cp1252", "--left", "fr", "--right",
                 "en", dir.File("cp.txt")});
     ASSERT_EQ(r.code, kOk) << r.err;
-    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "\xC3\xA9t\xC3\xA9");
+    EXPECT_NE(r.out.find("\nFirst word added: \xC3\xA9t\xC3\xA9\n"), std::string::npos) << r.out;
 
     EXPECT_EQ(RunCli({"import", "--dir", dir.Path(), "--left", "fr", "--right", "en",
                       dir.File("missing.txt")})

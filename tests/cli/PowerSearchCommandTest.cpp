@@ -40,21 +40,19 @@ TEST_F(PowerSearchCommandTest, PrintsTheMatchesAsTheOptionsAsk) {
         {{"--pair", "fr-en", "chat"}, "chat [n.m.]\nle chat noir\nchaton [n.m.]\n"},
         {{"--pair", "fr-en", "--whole-words", "chat"}, "chat [n.m.]\nle chat noir\n"},
         {{"--pair", "fr-en", "--lines", "1", "chat"}, "chat [n.m.]\n"},
+        {{"--pair", "fr-en", "--entries", "1", "--definitions", "chat"},
+         "chat [n.m.]\n    cat [n.]\n    tomcat [n.]\n"},
         {{"--pair", "fr-en", "--definitions", "--lines", "4", "chat"},
          "chat [n.m.]\n    cat [n.]\n    tomcat [n.]\nle chat noir\n"},
         {{"--pair", "fr-en", "--tsv", "--lines", "2", "chat"},
          "E\tchat\tn.m.\nE\tle chat noir\t\n"},
         {{"--pair", "fr-en", "cafe"}, "caf\xC3\xA9 [n.m.]\nCaf\xC3\xA9 de Flore\n"},
-        {{"--pair", "fr-en", "--match-accents", "cafe"}, "* no results *\n"},
         {{"--pair", "fr-en", "--match-accents", "caf\xC3\xA9"},
          "caf\xC3\xA9 [n.m.]\nCaf\xC3\xA9 de Flore\n"},
         {{"--pair", "fr-en", "--match-case", "--match-accents", "Caf\xC3\xA9"},
          "Caf\xC3\xA9 de Flore\n"},
         {{"--pair", "fr-en", "^\\bcaf"}, "caf\xC3\xA9 [n.m.]\nCaf\xC3\xA9 de Flore\n"},
         {{"--pair", "en-fr", "black"}, "the black cat\n"},
-        {{"--pair", "fr-en", "zzz"}, "* no results *\n"},
-        {{"--pair", "fr-en", "--tsv", "zzz"}, ""},
-        {{"--pair", "en-thesaurus", "go"}, "* no results *\n"},
     };
     for (const Case& c : cases) {
         Result r = Run(c.args);
@@ -72,10 +70,15 @@ TEST_F(PowerSearchCommandTest, BadInputIsRefusedClearly) {
         const char* message;
     };
     const Case cases[] = {
+        // Nothing found: exit code 1, the reason on standard error.
+        {{"--pair", "fr-en", "zzz"}, kFailure, "no results for 'zzz'"},
+        {{"--pair", "fr-en", "--tsv", "zzz"}, kFailure, "no results"},
+        {{"--pair", "fr-en", "--match-accents", "cafe"}, kFailure, "no results"},
+        {{"--pair", "en-thesaurus", "go"}, kFailure, "a thesaurus is not searched"},
         {{"--pair", "fr-en", "chat("},
-         kFailure,
+         kUsage,
          "invalid expression 'chat(': Unmatched marking parenthesis"},
-        {{"--pair", "fr-en", "[ab"}, kFailure, "invalid expression"},
+        {{"--pair", "fr-en", "[ab"}, kUsage, "invalid expression"},
         {{"--pair", "fr-de", "chat"}, kFailure, "no module of the pair"},
         {{"--pair", "fr", "chat"}, kUsage, "cannot read the pair"},
         {{"--pair", "fr-en"}, kUsage, "usage:"},

@@ -18,11 +18,12 @@ TEST(Paradigms, ReadGroupsLinesByVerbInFirstAppearanceOrder) {
                           "parler\t2\t1\tparle\n"
                           "aller\t2\t1\tvais\r\n"
                           "\n"
-                          "parler\t9\t1\tparle, -e\n");
+                          "parler\t9\t1\tparle, -e\n"
+                          "pensar\t2\t1\tpenso\tlacks e>ie e>i\n");
     std::string error;
     auto verbs = ReadParadigms(in, &error);
     ASSERT_TRUE(verbs) << error;
-    ASSERT_EQ(verbs->size(), 2u);
+    ASSERT_EQ(verbs->size(), 3u);
     EXPECT_EQ((*verbs)[0].infinitive, "parler");
     ASSERT_EQ((*verbs)[0].cells.size(), 2u);
     EXPECT_EQ((*verbs)[0].cells[1].form, "parle, -e");
@@ -31,6 +32,12 @@ TEST(Paradigms, ReadGroupsLinesByVerbInFirstAppearanceOrder) {
     std::ostringstream out;
     WriteParadigm(out, (*verbs)[0]);
     EXPECT_EQ(out.str(), "parler\t2\t1\tparle\nparler\t9\t1\tparle, -e\n");
+    const ParadigmCell& marked = (*verbs)[2].cells[0];
+    EXPECT_EQ(marked.form, "penso");
+    EXPECT_EQ(marked.lacks, (std::vector<std::string>{"e>ie", "e>i"}));
+    out.str("");
+    WriteParadigm(out, (*verbs)[2]);
+    EXPECT_EQ(out.str(), "pensar\t2\t1\tpenso\tlacks e>ie e>i\n");
 }
 
 TEST(Paradigms, MalformedLinesAreErrorsWithTheirNumber) {
@@ -40,6 +47,9 @@ TEST(Paradigms, MalformedLinesAreErrorsWithTheirNumber) {
         "parler\t2\t0\tparle\n",              // person 0
         "\t2\t1\tparle\n",                    // no infinitive
         "parler\t2\t1\ta\tb\n",               // five fields
+        "parler\t2\t1\ta\tlacks\n",           // a fifth field without a change
+        "parler\t2\t1\ta\tlacks e>ie \n",     // an empty name
+        "parler\t2\t1\ta\tlacks x\ty\n",      // six fields
         "parler\t2\t1\ta\nparler\t2\t1\tb\n", // a cell twice
     };
     for (const char* text : cases) {

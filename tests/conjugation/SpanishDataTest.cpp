@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 namespace ov::conjgen {
@@ -90,6 +91,80 @@ TEST(SpanishPlugin, GeneratorKeepsTheModelThatReproducesTheSource) {
     WriteReport(report, text);
     for (const char* line : {"  model 3\t1", "  model 1\t1", "  model 13\t1", "  model 26\t1"})
         EXPECT_NE(text.str().find(line), std::string::npos) << line << "\n" << text.str();
+}
+
+// A source that conjugates a stem-changing verb by its regular rule marks its forms with
+// the changes they lack: the verb gets the first model that makes exactly those changes
+// and differs from the source nowhere else, the source's form being ours with the change
+// undone. Anything else leaves the verb out.
+TEST(SpanishPlugin, GeneratorAddsTheStemChangeTheSourceLacks) {
+    // The forms the regular rule gives pensar, each marked "lacks" unless unmarked names it.
+    auto pensar = [](const char* lacks, std::map<std::string, std::string> changed = {},
+                     const std::string& unmarked = "") {
+        std::map<std::string, std::string> forms = {
+            {"2\t1", "penso"}, {"2\t4", "pensamos"}, {"5\t1", "pensé"},  {"5\t3", "pensó"},
+            {"6\t1", "pense"}, {"6\t4", "pensemos"}, {"11\t2", "pensa"}, {"11\t4", "pensemos"}};
+        for (const auto& [cell, form] : changed)
+            forms[cell] = form;
+        std::string text;
+        for (const auto& [cell, form] : forms)
+            text += "pensar\t" + cell + "\t" + form +
+                    (cell == unmarked ? "" : std::string("\tlacks ") + lacks) + "\n";
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string source;
+        const char* model; // nullptr: left out
+    } const cases[] = {
+        {"the package-style forms: e → ie added", pensar("e>ie"), "model 2"},
+        {"a cell the code does not touch differs", pensar("e>ie", {{"5\t1", "pensí"}}), nullptr},
+        {"the change undone is not the source's form", pensar("e>ie", {{"2\t1", "panso"}}),
+         nullptr},
+        {"a form the source lists itself counts as it stands", pensar("e>ie", {}, "2\t1"), nullptr},
+        // Model 1's o → ue changes nothing in pensar: its forms would be the wrong ones.
+        {"a change the verb cannot take", pensar("o>ue"), nullptr},
+        // Models 47 (e → i) and 62 (e → ie) come first but make one change of the two.
+        {"both changes of sentir",
+         "sentir\t2\t1\tsento\tlacks e>ie e>i\n"
+         "sentir\t2\t4\tsentimos\tlacks e>ie e>i\n"
+         "sentir\t5\t3\tsentió\tlacks e>ie e>i\n"
+         "sentir\t6\t4\tsentamos\tlacks e>ie e>i\n",
+         "model 54"},
+        // dormir's o → ue is there already (the source's o → ue rule), its o → u is not.
+        {"one change made, one lacked",
+         "dormir\t2\t1\tduermo\tlacks o>ue o>u\n"
+         "dormir\t5\t3\tdormió\tlacks o>ue o>u\n"
+         "dormir\t5\t4\tdormimos\tlacks o>ue o>u\n",
+         "model 60"},
+        {"the accent of enviar",
+         "enviar\t2\t1\tenvio\tlacks accent\n"
+         "enviar\t2\t4\tenviamos\tlacks accent\n"
+         "enviar\t5\t1\tenvié\tlacks accent\n",
+         "model 13"},
+    };
+    for (const Case& c : cases) {
+        DataFileWriter out;
+        const GeneratorReport report = Generate(SpanishPlugin(), Read(c.source), out);
+        if (c.model) {
+            EXPECT_EQ(report.written, 1u) << c.what;
+            ASSERT_EQ(report.lackingChange.size(), 1u) << c.what;
+            EXPECT_EQ(report.lackingChange[0].label, c.model) << c.what;
+            EXPECT_FALSE(report.lackingChange[0].differences.empty()) << c.what;
+        } else {
+            EXPECT_EQ(report.written, 0u) << c.what;
+            EXPECT_EQ(report.unreproduced.size(), 1u) << c.what;
+        }
+    }
+
+    // The report lists the cells the change explains.
+    DataFileWriter out;
+    std::ostringstream text;
+    WriteReport(Generate(SpanishPlugin(), Read(pensar("e>ie")), out), text);
+    EXPECT_NE(text.str().find("1 with changes the source lacks"), std::string::npos) << text.str();
+    for (const char* line : {"  pensar: written as model 2, 3 cells differ\n",
+                             "    tense 2 person 1: ours \"pienso\", source \"penso\"\n"})
+        EXPECT_NE(text.str().find(line), std::string::npos) << line << text.str();
 }
 
 TEST(SpanishConjugateCommand, PrintsTheTenseFromTheDataFile) {

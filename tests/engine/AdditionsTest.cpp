@@ -858,5 +858,114 @@ TEST_F(Additions, RandomAddsAndDeletesMatchAModuleOfTheSurvivingLines) {
     }
 }
 
+// An item's word offset is one byte: a keyword that starts at byte 255 of a text is filed,
+// one at byte 256 is not, whether the builder or the additions editor writes the module.
+TEST_F(Additions, KeywordsFromByte256OnAreFiledByNeitherWriter) {
+    struct Case {
+        std::size_t offset;
+        bool filed;
+    };
+    for (const Case& c : {Case{255, true}, Case{256, false}}) {
+        SCOPED_TRACE(c.offset);
+        // White-space runs shrink to one blank as a line is read; slashes stay.
+        const std::string text = "head" + std::string(c.offset - 4, '/') + "tail";
+        const std::vector<std::string> lines = {text + " = " + text};
+        TempDir folder;
+        BuildReport report = BuildModule(folder.File("built.ovd"), kEnglish, kFrench, lines, true);
+        EXPECT_EQ(report.droppedKeywords, c.filed ? 0u : 2u);
+
+        ModuleSet edited;
+        edited.SetActivePair(kEnglish, kFrench);
+        std::string name;
+        LanguageModule* m = OpenModule(edited, kEnglish, kFrench, folder.Path(), name);
+        ASSERT_TRUE(m);
+        AddAll(*m, lines);
+        EXPECT_EQ(ReadBytes(folder.File(name)), ReadBytes(folder.File("built.ovd")));
+
+        for (const std::string& file : {folder.File("built.ovd"), folder.File(name)}) {
+            ModuleSet s;
+            ASSERT_TRUE(s.Add(file));
+            s.SetActivePair(kEnglish, kFrench);
+            for (LanguageCode language : {kEnglish, kFrench}) {
+                // The only entry; past it when "tail" is not filed.
+                MergedCursor head = s.Find("head", language), tail = s.Find("tail", language);
+                ASSERT_FALSE(head.AtEnd()) << file;
+                EXPECT_EQ(!tail.AtEnd(), c.filed) << file;
+                if (c.filed) {
+                    EXPECT_EQ(tail.EntryText(), head.EntryText()) << file;
+                    EXPECT_EQ(tail.WordOffset(), 255) << file;
+                }
+            }
+        }
+    }
+}
+
+// The note table holds 255 notes besides the empty one. At the limit the builder keeps the
+// entry without its note and counts it; the editor refuses such a line (see above) but
+// still takes lines whose notes are in the table, writing what the builder writes.
+TEST_F(Additions, AtTheNoteLimitBothWritersKeepTheNotesTheyHave) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 255; ++i)
+        lines.push_back("w" + std::to_string(i) + " [" + std::to_string(i) + "] = x" +
+                        std::to_string(i));
+    std::vector<std::string> more = lines;
+    more.push_back("extra [new] = y [7]");
+    more.push_back("again [7] = z");
+    BuildReport report = BuildModule(dir.File("built.ovd"), kEnglish, kFrench, more, true);
+    EXPECT_EQ(report.droppedNotes, 1u);
+    ModuleSet built;
+    ASSERT_TRUE(built.Add(dir.File("built.ovd")));
+    built.SetActivePair(kEnglish, kFrench);
+    ASSERT_EQ(built.ModuleAt(0)->NoteCount(), 256u);
+    struct Case {
+        const char* typed;
+        const char* note;
+    };
+    for (const Case& c :
+         {Case{"w1", "1"}, Case{"w255", "255"}, Case{"extra", ""}, Case{"again", "7"}}) {
+        MergedCursor found = built.Find(c.typed, kEnglish);
+        ASSERT_EQ(found.EntryText(), c.typed);
+        EXPECT_EQ(found.Note(), c.note) << c.typed;
+    }
+    MergedCursor y = built.Find("y", kFrench);
+    EXPECT_EQ(y.Note(), "7");
+
+    LanguageModule* m = Open();
+    ASSERT_TRUE(m);
+    std::string text;
+    for (const std::string& l : lines)
+        text += l + "\n";
+    ASSERT_TRUE(AddEntriesFromText(text, set, dir.Path(), kEnglish, kFrench, nullptr));
+    ASSERT_EQ(m->NoteCount(), 256u);
+    std::string problem;
+    EXPECT_EQ(Add(*m, "extra [new] = y [7]", &problem), AddResult::Failed);
+    EXPECT_NE(problem.find("notes"), std::string::npos) << problem;
+    EXPECT_EQ(Add(*m, "again [7] = z", &problem), AddResult::Added) << problem;
+    lines.push_back("again [7] = z");
+    EXPECT_EQ(ReadBytes(path), Built(other, kEnglish, kFrench, lines));
+}
+
+TEST_F(Additions, SavingKeepsTheFilesPermissions) {
+    for (fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        TempDir folder;
+        ModuleSet s;
+        s.SetActivePair(kEnglish, kFrench);
+        std::string name;
+        LanguageModule* m = OpenModule(s, kEnglish, kFrench, folder.Path(), name);
+        ASSERT_TRUE(m);
+        const std::string file = folder.File(name);
+        fs::permissions(file, mode);
+        ASSERT_EQ(Add(*m, "cat = chat"), AddResult::Added);
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, mode);
+        ASSERT_TRUE(
+            AddEntriesFromText("dog = chien\n", s, folder.Path(), kEnglish, kFrench, nullptr));
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, mode);
+        MergedCursor dog = s.Find("dog", kEnglish);
+        ASSERT_TRUE(dog.DeleteCurrentEntry());
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, mode);
+    }
+}
+
 } // namespace
 } // namespace ov

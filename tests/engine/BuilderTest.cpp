@@ -106,30 +106,52 @@ Built BuildText(const std::string& path, const std::string& text) {
     return built;
 }
 
-TEST(Builder, MalformedLinesAreSkippedAndReported) {
+// Each line that is not stored as it stands is reported with its number and cause.
+TEST(Builder, ProblemLinesAreReportedByCauseWithTheirNumber) {
     TempDir dir;
-    Built b = BuildText(dir.File("m.ovd"), "cat = chat\r\nno separator here\n\n = nothing\nlast = dernier");
-    EXPECT_EQ(b.report.lines, 4u);
+    using namespace std::string_literals;
+    Built b = BuildText(dir.File("m.ovd"), "cat = chat\r\nno separator here\n\n = nothing\n"
+                                           "ca\0t = chat\nlast = dernier\nlast = dernier"s);
+    EXPECT_EQ(b.report.lines, 6u);
     EXPECT_EQ(b.report.skipped, 2u);
-    EXPECT_EQ(b.messages.size(), 2u);
-    EXPECT_EQ(b.report.parts[0].recordsA, 2u);
+    EXPECT_EQ(b.report.nulLines, 1u);
+    EXPECT_EQ(b.report.duplicates, 1u);
+    EXPECT_EQ(b.report.Dropped(), 3u); // a duplicate is not a dropped line
+    EXPECT_EQ(b.messages, (std::vector<std::string>{
+                              "line 2: no \"=\", not stored: no separator here",
+                              "line 4: an empty side, not stored:  = nothing",
+                              "line 5: a zero byte in the line, not stored: ca t = chat",
+                              "line 7: duplicate of an earlier line: last = dernier",
+                          }));
+    // "ca\0t" is not stored as "cat".
+    EXPECT_EQ(Export(dir.File("m.ovd")),
+              (std::vector<std::string>{"cat = chat", "last = dernier"}));
 }
 
 TEST(Builder, DuplicatesAreReported) {
     TempDir dir;
     Built b = BuildText(dir.File("m.ovd"), "a [n.] = b\na [n.] = b\na =>= b\na = b\n");
-    EXPECT_EQ(b.messages, (std::vector<std::string>{"Duplicate: a [n.] = b"}));
+    EXPECT_EQ(b.messages,
+              (std::vector<std::string>{"line 2: duplicate of an earlier line: a [n.] = b"}));
 }
 
-TEST(Builder, ARecordHoldsAtMost255Links) {
+// A line whose word (or translation) has no room for another link is left out both ways:
+// no translation links back to a word that does not list it.
+TEST(Builder, ARecordHoldsAtMost255LinksAndLinksStayMutual) {
     TempDir dir;
     std::vector<std::string> lines;
     for (int i = 0; i < 300; ++i) lines.push_back("common = t" + std::to_string(i));
+    for (int i = 0; i < 300; ++i)
+        lines.push_back("w" + std::to_string(i) + " = shared");
     BuildReport r = BuildModule(dir.File("m.ovd"), kEnglish, kFrench, lines);
-    EXPECT_EQ(r.droppedLinks, 45u);
+    EXPECT_EQ(r.droppedLinks, 90u);
     LanguageModule m;
     ASSERT_TRUE(m.Open(dir.File("m.ovd")));
     EXPECT_EQ(m.LinkCount(m.ItemRecord(m.Header().offsetA)), 255);
+    std::vector<std::string> exported = Export(dir.File("m.ovd"));
+    EXPECT_EQ(exported.size(), 510u);
+    for (const std::string& l : exported)
+        EXPECT_NE(l.find(" = "), std::string::npos) << l;
 }
 
 TEST(Builder, ThesaurusGroupsKeepTheirLines) {

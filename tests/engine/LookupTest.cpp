@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
@@ -193,6 +194,86 @@ TEST_F(Lookup, ThesaurusLookupIsAPrefixRange) {
     EXPECT_TRUE(m.IsThesaurus());
 }
 
+// Whatever the case and accents typed, a thesaurus lands where a bilingual pair would: on
+// the headword itself, not on the first longer one after it.
+TEST_F(Lookup, ThesaurusLookupFoldsCaseAndAccents) {
+    auto thesaurus = [&](const std::string& name, LanguageCode language,
+                         const std::vector<std::string>& words) {
+        std::vector<std::string> lines;
+        for (const std::string& w : words)
+            lines.push_back("n.\\n[1] " + w + " =<= " + w);
+        Build(name, 0, language, lines);
+    };
+    thesaurus("en.ovd", kEnglish,
+              {"g", "gab", "happiness", "happy", "happy-go-lucky", "house", "house-builder",
+               "paris university", "Paris", "Paris daisy", "parish"});
+    thesaurus("de.ovd", kGerman, {"haus...", "haus und hof", "Haus", "Hausabfall"});
+    thesaurus("fr.ovd", kFrench, {"\xE9\x63ole", "\xE9\x63olier", "\xE9\x63ologie"}); // école...
+    thesaurus("es.ovd", kSpanish, {"casa", "casaca", "Casablanca"});
+    struct Case {
+        LanguageCode language;
+        const char* typed;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {kEnglish, "happy", "happy"},
+        {kEnglish, "HAPPY", "happy"},
+        {kEnglish, "Happy", "happy"},
+        {kEnglish, "House", "house"},
+        {kEnglish, "paris", "Paris"},
+        {kEnglish, "PARIS", "Paris"},
+        {kEnglish, "pari", "paris university"},
+        {kEnglish, "g'", "g"},
+        {kEnglish, "\x01", "Paris daisy"}, // the index start: filed under "daisy"
+
+        {kGerman, "HAUS", "Haus"},
+        {kGerman, "haus", "Haus"},
+        {kGerman, "Hausa", "Hausabfall"},
+        {kFrench, "Ecole", "\xE9\x63ole"},
+        {kFrench, "ECOLE", "\xE9\x63ole"},
+        {kFrench, "\xC9\x63oli", "\xE9\x63olier"},
+        {kSpanish, "Casa", "casa"},
+        {kSpanish, "CASAB", "Casablanca"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.typed)));
+        set.SetActivePair(c.language, 0);
+        MergedCursor m = set.Find(c.typed, c.language);
+        ASSERT_FALSE(m.AtEnd()) << c.typed;
+        EXPECT_EQ(m.EntryText(), c.entry) << c.typed;
+    }
+    // The range still ends with the typed prefix.
+    set.SetActivePair(kEnglish, 0);
+    EXPECT_EQ(Entries(set.Find("HAPPY", kEnglish), 10),
+              (std::vector<std::string>{"happy", "happy-go-lucky"}));
+}
+
+TEST_F(Lookup, TypedNoteSelectsItsEntry) {
+    Build("ef.ovd", kEnglish, kFrench,
+          {"break [v.] = casser [v.]", "break [n.] = pause [n.f.]", "break [adj.] = cass\xE9",
+           "breakfast [n.] = petit d\xE9jeuner [n.m.]", "to break the ice [v.] = rompre la glace"});
+    set.SetActivePair(kEnglish, kFrench);
+    struct Case {
+        const char* typed;
+        const char* entry;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"break", "break", "v."},
+        {"break [n.]", "break", "n."},
+        {"BREAK [adj.]", "break", "adj."},
+        {"break [v.]", "break", "v."},
+        {"break [x.]", "break", "v."}, // no such note: where the word is
+        {"break the ice [v.]", "to break the ice", "v."},
+    };
+    for (const Case& c : cases) {
+        MergedCursor m = set.Find(c.typed, kEnglish);
+        ASSERT_FALSE(m.AtEnd()) << c.typed;
+        EXPECT_EQ(m.EntryText(), c.entry) << c.typed;
+        EXPECT_EQ(m.Note(), c.note) << c.typed;
+    }
+}
+
 TEST_F(Lookup, DefinitionsModuleLooksUpHeadwords) {
     Build("en.ovd", kEnglish, kEnglish,
           {"dog [n.] =>= a domesticated carnivorous mammal", "dog [v.] =>= to follow closely",
@@ -295,6 +376,161 @@ TEST_F(Lookup, MergedWalkMatchesASortedModel) {
                     << typed;
             }
         }
+    }
+}
+
+// A stop word is never a word an entry is filed under: typing it lands on the next word
+// that begins with it, not on a phrase that holds it.
+TEST_F(Lookup, StopWordsOfEachLanguageFileNothing) {
+    struct Case {
+        LanguageCode language;
+        std::vector<std::string> lines; // English on the left
+        const char* typed;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {kEnglish, {"piece of cake = du g\xE2teau", "often = souvent"}, "of", "often"},
+        {kFrench, {"railway = chemin de fer", "dessert = dessert"}, "de", "dessert"},
+        {kSpanish, {"weekend = fin de semana", "finger = dedo"}, "de", "dedo"},
+        {kGerman, {"man of the world = Mann von Welt", "before = vor"}, "von", "vor"},
+        {kItalian, {"iron = ferro da stiro", "dice = dado"}, "da", "dado"},
+        {kPortuguese, {"weekend = fim de semana", "finger = dedo"}, "de", "dedo"},
+        // No stop words: the phrase is filed under each of its words.
+        {kNorwegian, {"home sweet home = hus og hjem", "cheese = ost"}, "og", "hus og hjem"},
+    };
+    for (const Case& c : cases) {
+        const LanguageCode second = c.language == kEnglish ? LanguageCode(kFrench) : c.language;
+        Build("m" + std::to_string(c.language) + ".ovd", kEnglish, second, c.lines);
+        set.SetActivePair(kEnglish, second);
+        MergedCursor m = set.Find(c.typed, c.language);
+        ASSERT_FALSE(m.AtEnd()) << c.typed;
+        EXPECT_EQ(m.EntryText(), c.entry) << c.typed << " in language " << c.language;
+    }
+}
+
+// Where typing lands among case variants and phrases, and the order of the entries filed
+// under one word: one-word entries first, then by the position of the word in the entry,
+// then by text; a capital word after every entry of the lower-case one.
+TEST_F(Lookup, TypingLandsOnTheEntryAUserExpects) {
+    Build("ef.ovd", kEnglish, kFrench,
+          {"Apple = Apple", "apple [n.] = pomme [n.f.]", "apply [v.] = appliquer [v.]",
+           "to break the ice = rompre la glace", "black ice = verglas [n.m.]",
+           "ice age = p\xE9riode glaciaire", "ice [n.] = glace [n.f.]",
+           "Ice Age = L'\xC2ge de glace", "on thin ice = sur la corde raide",
+           "thin ice = glace mince", "ice-cold = glac\xE9", "ice cream = glace [n.f.]"});
+    set.SetActivePair(kEnglish, kFrench);
+    EXPECT_EQ(Entries(set.Find("ice", kEnglish), 9),
+              (std::vector<std::string>{"ice", "ice age", "ice cream", "black ice", "thin ice",
+                                        "on thin ice", "to break the ice", "Ice Age", "ice-cold"}));
+    struct Case {
+        const char* typed;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"apple", "apple"},
+        {"APPLE", "apple"}, // no entry in this case: the first of the word's run
+        {"aPPLE", "apple"},
+        {"APPL", "apple"},
+        {"Apple", "Apple"},
+        {"ICE", "ice"},
+        {"Ice", "Ice Age"},
+        {"ice age", "ice age"},
+        {"ICE AGE", "ice age"},
+        {"Ice Age", "Ice Age"},
+        {"Break The Ice", "to break the ice"},
+        {"BREAK THE ICE", "to break the ice"},
+        {"the ice", "to break the ice"},
+        {"THIN ICE", "thin ice"},
+        {"on thin ice", "on thin ice"},
+        {"cream", "ice cream"},
+        {"ice c", "ice cream"},
+    };
+    for (const Case& c : cases) {
+        MergedCursor m = set.Find(c.typed, kEnglish);
+        ASSERT_FALSE(m.AtEnd()) << c.typed;
+        EXPECT_EQ(m.EntryText(), c.entry) << c.typed;
+    }
+}
+
+// A module far larger than what is read when it opens, opened afresh for every walk and
+// lookup so that records are read from pages not loaded yet, against a sorted list of the
+// same entries.
+TEST_F(Lookup, LargeModuleOpenedAfreshMatchesASortedList) {
+    std::mt19937 rng(11);
+    const char* syllables[] = {"ka", "lo", "mi",    "\xE9t", "ra",  "Su",
+                               "ne", "pi", "\xC0u", "to",    "bre", "\xFCn"};
+    auto word = [&] {
+        std::string w;
+        int n = 2 + static_cast<int>(rng() % 4);
+        for (int i = 0; i < n; ++i)
+            w += syllables[rng() % 12];
+        return w;
+    };
+    // One word per entry and one translation each way, so that the order is the words'.
+    std::set<std::string> english, french;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::vector<std::string> lines;
+    while (pairs.size() < 8000) {
+        std::string e = word(), f = word() + "e";
+        if (!english.insert(e).second || !french.insert(f).second) continue;
+        pairs.emplace_back(e, f);
+        lines.push_back(e + " = " + f);
+    }
+    std::string path = dir.File("big.ovd");
+    BuildModule(path, kEnglish, kFrench, lines);
+    ASSERT_GT(std::filesystem::file_size(path), 4u * 40960u); // several times what opening reads
+
+    auto before = [](const std::string& a, const std::string& b) {
+        int folded = CompareFolded(a.c_str(), b.c_str());
+        return folded != 0 ? folded < 0 : CompareExact(a.c_str(), b.c_str()) < 0;
+    };
+    struct Side {
+        LanguageCode language;
+        std::vector<std::pair<std::string, std::string>> sorted; // entry, translation
+    };
+    Side sides[2] = {{kEnglish, pairs}, {kFrench, {}}};
+    for (const auto& [e, f] : pairs)
+        sides[1].sorted.emplace_back(f, e);
+    for (Side& s : sides)
+        std::sort(s.sorted.begin(), s.sorted.end(),
+                  [&](const auto& a, const auto& b) { return before(a.first, b.first); });
+
+    auto fresh = [&](ModuleSet& s) {
+        ASSERT_TRUE(s.Add(path));
+        s.SetActivePair(kEnglish, kFrench);
+    };
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.language == kEnglish ? "English" : "French");
+        std::vector<Line> model;
+        for (const auto& [entry, translation] : side.sorted) {
+            model.push_back({false, entry, ""});
+            model.push_back({true, translation, ""});
+        }
+        ModuleSet walked;
+        fresh(walked);
+        EXPECT_EQ(Walk(walked.Begin(side.language), 100000), model);
+
+        for (int q = 0; q < 100; ++q) {
+            const auto& [entry, translation] = side.sorted[rng() % side.sorted.size()];
+            // The whole word, or its first letters, which land on the first entry that
+            // begins with them.
+            std::string typed = q % 2 ? entry : entry.substr(0, 2 + rng() % 3);
+            auto first = std::find_if(side.sorted.begin(), side.sorted.end(), [&](const auto& p) {
+                return BeginsWithFolded(typed.c_str(), p.first.c_str());
+            });
+            if (typed == entry)
+                first = std::find_if(side.sorted.begin(), side.sorted.end(),
+                                     [&](const auto& p) { return p.first == entry; });
+            ModuleSet s;
+            fresh(s);
+            EXPECT_EQ(Walk(s.Find(typed.c_str(), side.language), 2),
+                      (std::vector<Line>{{false, first->first, ""}, {true, first->second, ""}}))
+                << typed;
+        }
+        // Past the last entry.
+        ModuleSet s;
+        fresh(s);
+        EXPECT_TRUE(s.Find("\xFF\xFF", side.language).AtEnd());
     }
 }
 

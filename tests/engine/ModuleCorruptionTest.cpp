@@ -303,5 +303,47 @@ TEST_F(ModuleCorruption, EveryDamagedByteIsRefusedOrWalked) {
     }
 }
 
+// A text whose terminator is overwritten runs on to the end of the file; each of the
+// many links to it used to write it out again.
+TEST(ModuleCorruptionExport, OutputStaysProportionalToTheFile) {
+    test::TempDir dir;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 200; ++i)
+        lines.push_back("word" + std::to_string(i) + " = aaa");
+    for (int i = 0; i < 200; ++i)
+        lines.push_back("zed = zzz" + std::to_string(i));
+    const std::string path = dir.File("m.ovd");
+    test::BuildModule(path, kEnglish, kFrench, lines);
+    std::uint32_t damagedFrom = 0;
+    {
+        LanguageModule m;
+        ASSERT_TRUE(m.Open(path));
+        // "aaa" is the first record of the second language.
+        const std::uint32_t target = m.Header().secondRecordsStart;
+        ASSERT_EQ(m.Text(target), "aaa");
+        damagedFrom = static_cast<std::uint32_t>(m.RecordEnd(target) - 1);
+    }
+    std::vector<char> bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::fill(bytes.begin() + damagedFrom, bytes.end(), static_cast<char>(ScrambleByte('x')));
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    LanguageModule m;
+    ASSERT_TRUE(m.Open(path));
+    std::size_t written = 0;
+    std::size_t count = 0;
+    ExportModule(m, [&](const std::string& l) {
+        written += l.size() + 1;
+        ++count;
+    });
+    EXPECT_LE(written, 2 * bytes.size());
+    EXPECT_EQ(count, 0u) << "every line led to the damaged record";
+}
+
 } // namespace
 } // namespace ov

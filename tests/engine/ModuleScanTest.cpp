@@ -2,11 +2,13 @@
 
 #include "Fixture.h"
 
+#include "engine/MergedCursor.h"
 #include "engine/ModuleScan.h"
 #include "engine/ModuleSet.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <unistd.h>
 
@@ -34,7 +36,8 @@ TEST(ModuleScan, RegistersUsableModulesAndSaysWhyOthersAreSkipped) {
     ASSERT_TRUE(builder.Write(first.File("c-old.ovd"), report).Ok());
     std::ofstream(first.File("d-damaged.ovd")) << "not a module, but long enough to hold a header";
     std::ofstream(first.File("notes.txt")) << "not a module file name";
-    BuildModule(first.File("e.ovd.save"), kEnglish, kFrench, {"cat = chat"});
+    // The copy a format update keeps beside the module it converted.
+    BuildModule(first.File("c-old.ovd.save"), kEnglish, kSpanish, {"cat = gato"});
     // The second folder repeats a name of the first and adds a module of its own.
     BuildModule(second.File("b-English-French.ovd"), kEnglish, kFrench, {"cat = matou"});
     BuildModule(second.File("f-French-German.ovd"), kFrench, kGerman, {"chat = Katze"});
@@ -68,6 +71,33 @@ TEST(ModuleScan, RegistersUsableModulesAndSaysWhyOthersAreSkipped) {
         EXPECT_NE(s.detail.find(expected[i].detail), std::string::npos) << s.detail;
     }
     EXPECT_EQ(scan.unreadableFolders, std::vector<std::string>{first.File("missing")});
+    EXPECT_TRUE(scan.restored.empty());
+}
+
+TEST(ModuleScan, ALookupMergesTheAdditionsWhateverTheNumberOfModules) {
+    TempDir dir;
+    // Ten maker modules whose names sort before the additions'.
+    for (char c = '0'; c <= '9'; ++c)
+        BuildModule(dir.File(std::string(1, c) + ".ovd"), kEnglish, kFrench,
+                    {"cat = chat " + std::string(1, c)});
+    BuildModule(dir.File("English-French-additions.ovd"), kEnglish, kFrench, {"cat = minou"}, true);
+    ModuleSet set;
+    ScanModuleFolders({dir.Path()}, set);
+    set.SetActivePair(kEnglish, kFrench);
+    std::vector<LanguageModule*> merged = set.OpenModulesOfActivePair();
+    ASSERT_EQ(merged.size(), ModuleSet::kMaxMergedModules);
+    EXPECT_EQ(NameOf(merged.back()->Path()), "English-French-additions.ovd");
+    std::vector<std::string> leftOut;
+    for (const std::string& p : set.LeftOutOfPair(kFrench, kEnglish))
+        leftOut.push_back(NameOf(p));
+    EXPECT_EQ(leftOut, (std::vector<std::string>{"7.ovd", "8.ovd", "9.ovd"}));
+    EXPECT_TRUE(set.LeftOutOfPair(kEnglish, kGerman).empty());
+
+    std::vector<std::string> translations;
+    MergedCursor c = set.Find("cat", kEnglish);
+    for (c.Next(); !c.AtEnd() && c.OnSubLine(); c.Next())
+        translations.push_back(c.Text());
+    EXPECT_NE(std::find(translations.begin(), translations.end(), "minou"), translations.end());
 }
 
 TEST(ModuleScan, AFileThatCannotBeReadIsSkipped) {

@@ -130,6 +130,28 @@ TEST(LanguageModule, PagesLoadOnFirstTouch) {
     EXPECT_EQ(m.Text(m.Header().recordsStart).rfind("word", 0), 0u);
 }
 
+// A value that straddles two pages, read first on a fresh module: the page it ends on is
+// not loaded yet.
+TEST(LanguageModule, ReadsAcrossAPageBoundaryLoadBothPages) {
+    TempDir dir;
+    std::string path = dir.File("big.ovd");
+    std::vector<std::string> lines;
+    for (int i = 0; i < 3000; ++i)
+        lines.push_back("word" + std::to_string(i) + " = mot" + std::to_string(i));
+    BuildModule(path, kEnglish, kFrench, lines);
+    std::vector<char> bytes = ReadBytes(path);
+    auto byte = [&](std::uint32_t at) { return std::uint32_t(static_cast<std::uint8_t>(bytes[at])); };
+    for (std::uint32_t page : {kInitialPages, kInitialPages + 3}) {
+        for (std::uint32_t back : {1u, 2u}) {
+            const std::uint32_t at = page * kPageSize - back;
+            ASSERT_LT(at + 3, bytes.size());
+            LanguageModule m;
+            ASSERT_TRUE(m.Open(path));
+            EXPECT_EQ(m.Read24(at), (byte(at) << 16) | (byte(at + 1) << 8) | byte(at + 2)) << at;
+        }
+    }
+}
+
 TEST(LanguageModule, LastByteOfAFileOfWholePagesIsReadable) {
     TempDir dir;
     std::string path = dir.File("pages.ovd");

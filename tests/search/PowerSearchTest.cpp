@@ -13,6 +13,7 @@
 #include <cctype>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 
 namespace ov {
@@ -251,6 +252,86 @@ TEST_F(PowerSearchTest, AnchoredLetterNarrowsTheSearchToItsBlock) {
         EXPECT_TRUE(r.cursor.AtStart()) << text;
         r.cursor.Previous();
         EXPECT_EQ(r.cursor.Text(), EntryTexts(r.cursor).front()) << text;
+    }
+}
+
+// Restricting an anchored pattern to its letter's block of the index must not lose an
+// entry: every entry filed under a word other than its first (one-letter words, stop
+// words, elisions) lies outside that block. The same pattern in parentheses is never
+// narrowed; both must give the entries whose text begins with the letters.
+TEST_F(PowerSearchTest, AnchoredPatternsFindWhatTheWholeIndexHolds) {
+    struct Case {
+        LanguageCode language;
+        std::vector<std::string> entries;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {kEnglish, {"V neck", "vain", "van", "very", "a priori", "A-level", "apple", "the Hague",
+                    "to be", "to break the ice", "X-ray", "Xmas", "o'clock", "one's own", "I",
+                    "ice", "in vain", "and so on", "'tis", "tissue", "x"}},
+        {kFrench,  {"l'amour", "l'un", "la carte", "\xE0 la carte", "s'il vous pla\xEEt", "si",
+                    "d'accord", "de rien", "dessert", "\xEAtre", "\xE9t\xE9", "\xC9tat", "y", "a",
+                    "va", "vache", "en vain", "qqch", "\x9C\x75\x66", "\x8Cuvre", "oui"}},
+        {kSpanish, {"a menudo", "al lado", "el agua", "uno", "unos", "una vez", "\xF1o\xF1o",
+                    "e", "y", "o sea", "lo siento", "loco", "de nada", "dedo"}},
+        {kGerman,  {"der Hund", "Der Spiegel", "zu Hause", "Zug", "\xFC\x62\x65r",
+                    "\xDC\x62\x65rgang", "etw tun", "etwas", "ein Mal", "einmal", "in",
+                    "inzwischen", "o", "Ostern", "V-Ausschnitt"}},
+        {kItalian, {"l'anno", "l\x92isola", "d'accordo", "dell'anno", "\xE8 vero", "e",
+                    "i ragazzi", "il libro", "Il Duomo", "chi", "chiesa", "qc", "quando"}},
+        {kPortuguese, {"o carro", "os livros", "um dia", "uma vez", "\xE0 toa", "a casa",
+                       "aquele", "aquilo", "aqui", "e", "esta", "estado", "\xE9 claro"}},
+    };
+    // clang-format on
+    const SearchOptions options[] = {Options(), Options(true), Options(false, false, false)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        // The entries on the searched side, each with its own translation.
+        const LanguageCode other =
+            c.language == kEnglish ? LanguageCode(kFrench) : LanguageCode(kEnglish);
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i < c.entries.size(); ++i)
+            lines.push_back(c.entries[i] + " = t" + std::to_string(i));
+        const std::string path = dir.File("m" + std::to_string(c.language) + ".ovd");
+        BuildModule(path, c.language, other, lines);
+        ModuleSet s;
+        ASSERT_TRUE(s.Add(path));
+        s.SetActivePair(c.language, other);
+        auto search = [&](const std::string& text, const SearchOptions& o) {
+            return EntryTexts(PowerSearch(s, text.c_str(), c.language, o).cursor);
+        };
+
+        std::set<std::string> prefixes = {"q", "zz", "xyz"};
+        for (const std::string& e : c.entries)
+            for (std::size_t n = 1; n <= 3 && n <= e.size(); ++n) {
+                std::string p = e.substr(0, n);
+                prefixes.insert(p);
+                std::string lower;
+                for (char ch : p)
+                    lower += static_cast<char>(ToLowerChar(static_cast<unsigned char>(ch)));
+                prefixes.insert(lower);
+            }
+        for (const std::string& p : prefixes) {
+            Texts expected;
+            for (const std::string& e : c.entries) {
+                bool begins = e.size() >= p.size();
+                for (std::size_t i = 0; begins && i < p.size(); ++i)
+                    begins = FoldChar(static_cast<unsigned char>(e[i])) ==
+                             FoldChar(static_cast<unsigned char>(p[i]));
+                if (begins) expected.push_back(e);
+            }
+            std::sort(expected.begin(), expected.end());
+            for (const SearchOptions& o : options) {
+                const std::string anchored = "^" + p, enclosed = "(^" + p + ")";
+                Texts narrowed = search(anchored, o);
+                EXPECT_EQ(narrowed, search(enclosed, o))
+                    << anchored << " case " << o.matchCase << " accents " << !o.ignoreAccents;
+                if (&o == &options[0]) {
+                    std::sort(narrowed.begin(), narrowed.end());
+                    EXPECT_EQ(narrowed, expected) << anchored;
+                }
+            }
+        }
     }
 }
 

@@ -95,7 +95,8 @@ int GenerateCommand(LanguageCode language, const std::vector<std::string>& files
         return 1;
     }
     out << report.language << ": " << report.sourceVerbs << " verbs in the source, "
-        << report.written << " written (" << report.byRule.size() << " by rule), "
+        << report.written << " written (" << report.byRule.size() << " by rule, "
+        << report.lackingChange.size() << " with changes the source lacks), "
         << report.unreproduced.size() << " left out; report in " << files[2] << "\n";
     return 0;
 }

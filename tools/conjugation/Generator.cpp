@@ -21,13 +21,18 @@ public:
 
     bool Usable() const { return conjugator_ != nullptr; }
 
+    // Which differing cells are accepted: the plug-in's acceptable spellings, or the cells
+    // whose source form lacks the candidate's changes.
+    enum class Accept { kSpellings, kLackedChanges };
+
     // The cells where the record's forms differ from the source's; with firstOnly, at
     // most one.
     // With accepted, a cell whose form the plug-in accepts does not count as a difference
     // but is listed there.
     std::vector<CellDifference> Differences(const std::string& key, const Candidate& candidate,
                                             const Paradigm& verb, bool firstOnly,
-                                            std::vector<CellDifference>* accepted = nullptr) {
+                                            std::vector<CellDifference>* accepted = nullptr,
+                                            Accept accept = Accept::kSpellings) {
         const std::string& record = candidate.record;
         std::vector<CellDifference> differences;
         DataFileWriter writer;
@@ -42,7 +47,9 @@ public:
             if (selected && conjugator_->Conjugate(cell.tense, cell.person, form) == kConjOk)
                 ours = InternalToUtf8(form.View());
             if (plugin_.SameForm(ours, cell.form)) continue;
-            if (accepted && plugin_.AcceptableForm(candidate, cell, ours)) {
+            if (accepted &&
+                (accept == Accept::kSpellings ? plugin_.AcceptableForm(candidate, cell, ours)
+                                              : plugin_.LacksChange(verb, candidate, cell, ours))) {
                 accepted->push_back({cell.tense, cell.person, ours, cell.form});
                 continue;
             }
@@ -112,8 +119,13 @@ GeneratorReport Generate(const LanguagePlugin& plugin, const std::vector<Paradig
             return true;
         };
 
+        // A verb whose source forms lack changes is known to differ from them: a record that
+        // reproduces them would be as wrong as they are.
+        const bool marked = std::any_of(verb.cells.begin(), verb.cells.end(),
+                                        [](const ParadigmCell& c) { return !c.lacks.empty(); });
+        const std::vector<Candidate> none;
         const Candidate* chosen = nullptr;
-        for (const Candidate& c : candidates) {
+        for (const Candidate& c : marked ? none : candidates) {
             if (trial.Differences(key, c, verb, true).empty()) {
                 chosen = &c;
                 break;
@@ -129,6 +141,23 @@ GeneratorReport Generate(const LanguagePlugin& plugin, const std::vector<Paradig
             ++report.perCandidate[it->second].second;
             continue;
         }
+
+        // The first candidate whose differences, one at least, are all changes the source
+        // lacks.
+        bool lacked = false;
+        for (const Candidate& c : marked ? candidates : none) {
+            std::vector<CellDifference> explained;
+            if (!trial.Differences(key, c, verb, true, &explained, Trial::Accept::kLackedChanges)
+                     .empty() ||
+                explained.empty())
+                continue;
+            if (write(c))
+                report.lackingChange.push_back(
+                    {verb.infinitive, c.label, "written", std::move(explained)});
+            lacked = true;
+            break;
+        }
+        if (lacked) continue;
 
         // The closest candidate: the fewest differing cells, the first on a tie.
         const Candidate* closest = nullptr;
@@ -156,7 +185,9 @@ GeneratorReport Generate(const LanguagePlugin& plugin, const std::vector<Paradig
         bool written = false;
         for (const Candidate& c : candidates) {
             std::vector<CellDifference> accepted;
-            if (!trial.Differences(key, c, verb, true, &accepted).empty()) continue;
+            // None accepted: the forms of a verb whose source lacks changes (see above).
+            if (!trial.Differences(key, c, verb, true, &accepted).empty() || accepted.empty())
+                continue;
             Candidate rule{c.record, c.label + " (other spellings than the source)"};
             if (write(rule)) {
                 report.byRule.push_back(
@@ -178,7 +209,8 @@ void WriteNotes(const std::vector<VerbNote>& notes, std::ostream& out) {
     for (const VerbNote& note : notes) {
         out << "  " << note.infinitive << ": " << note.reason;
         if (!note.label.empty()) {
-            out << (note.reason == "written by rule" ? " as " : "; closest ") << note.label;
+            const bool written = note.reason.starts_with("written");
+            out << (written ? " as " : "; closest ") << note.label;
             if (!note.differences.empty())
                 out << ", " << note.differences.size()
                     << (note.differences.size() == 1 ? " cell differs" : " cells differ");
@@ -194,8 +226,10 @@ void WriteNotes(const std::vector<VerbNote>& notes, std::ostream& out) {
 
 void WriteReport(const GeneratorReport& report, std::ostream& out) {
     out << report.language << ": " << report.sourceVerbs << " verbs in the source, "
-        << report.written << " written (" << report.byRule.size() << " of them by rule), "
-        << report.unreproduced.size() << " left out.\n";
+        << report.written << " written (" << report.byRule.size() << " of them by rule";
+    if (!report.lackingChange.empty())
+        out << ", " << report.lackingChange.size() << " with changes the source lacks";
+    out << "), " << report.unreproduced.size() << " left out.\n";
     if (report.otherSpellings)
         out << report.otherSpellings << " more keys give other spellings of written verbs.\n";
     out << "\nVerbs reproduced per record:\n";
@@ -207,6 +241,12 @@ void WriteReport(const GeneratorReport& report, std::ostream& out) {
     if (!report.byRule.empty()) {
         out << "\nWritten by rule (" << report.byRule.size() << "):\n";
         WriteNotes(report.byRule, out);
+    }
+    if (!report.lackingChange.empty()) {
+        out << "\nWritten with changes the source lacks, its form being ours with the change "
+               "undone ("
+            << report.lackingChange.size() << "):\n";
+        WriteNotes(report.lackingChange, out);
     }
     if (!report.unreproduced.empty()) {
         out << "\nLeft out (" << report.unreproduced.size() << "):\n";

@@ -35,14 +35,16 @@ struct GeneratorReport {
     // Verbs reproduced per candidate, in order of first use.
     std::vector<std::pair<std::string, std::size_t>> perCandidate;
     std::vector<VerbNote> byRule;       // written under the plug-in's rule
+    // Written where the source lacks changes the verb needs (LanguagePlugin::LacksChange).
+    std::vector<VerbNote> lackingChange;
     std::vector<VerbNote> unreproduced; // left out
 };
 
 GeneratorReport Generate(const LanguagePlugin& plugin, const std::vector<Paradigm>& verbs,
                          DataFileWriter& out);
 
-// The report as text: the counts, the verbs per candidate, the verbs written by rule and
-// the verbs left out, each with its differing cells.
+// The report as text: the counts, the verbs per candidate, the verbs written by rule or
+// with changes the source lacks, and the verbs left out, each with its differing cells.
 void WriteReport(const GeneratorReport& report, std::ostream& out);
 
 } // namespace ov::conjgen

@@ -78,6 +78,20 @@ public:
         return false;
     }
 
+    // For a cell whose source form lacks changes the verb needs (ParadigmCell::lacks):
+    // whether our form differs from it by exactly those changes of the candidate, the
+    // source's form being what the candidate gives without them. A verb that no candidate
+    // reproduces is written with the first candidate whose every cell is the same or so
+    // explained; the report lists those cells. By default never.
+    virtual bool LacksChange(const Paradigm& verb, const Candidate& candidate,
+                             const ParadigmCell& source, std::string_view ours) const {
+        (void)verb;
+        (void)candidate;
+        (void)source;
+        (void)ours;
+        return false;
+    }
+
     // For a verb that no candidate reproduces, a record the language writes anyway under
     // a documented rule (its label says which), or nullopt: the verb is left out.
     // closest is the candidate with the fewest differing cells.

@@ -21,7 +21,10 @@
 //  - a verb whose forms the package's rules cannot make is left out: every verb of a
 //    family that is irregular throughout (FAMILIES: construir, vencer, coger) and the
 //    irregular verbs of the other families (IRREGULAR: pensar, enviar); a verb that ends in
-//    one of the latter (compensar) is written and listed for review.
+//    one of the latter (compensar) is written and listed for review;
+//  - but a verb that its regular rule gets wrong only by a stem change it does not make
+//    (pensar: penso for pienso) is written, each form marked "lacks e>ie" (the change's
+//    name): the generator checks that a model makes exactly that change and nothing else.
 //
 // Usage: node spanish-source.js --orvanda PATH --out FILE [--report FILE] DICTIONARY...
 // A DICTIONARY is a module file or a folder of them; the modules with Spanish on one side
@@ -128,35 +131,35 @@ const FAMILIES = [
     { ending: 'valer', what: 'valer: valgo' },
     { ending: 'salir', what: 'salir: salgo' },
     { ending: 'olver', what: 'volver: vuelto' },
-    { ending: 'oler', what: 'oler, doler: huele, duele', byOUE: true },
-    { ending: 'over', what: 'mover, llover: mueve', byOUE: true },
-    { ending: 'order', what: 'morder: muerde', byOUE: true },
+    { ending: 'oler', what: 'oler, doler: huele, duele', byOUE: true, lacks: 'o>ue' },
+    { ending: 'over', what: 'mover, llover: mueve', byOUE: true, lacks: 'o>ue' },
+    { ending: 'order', what: 'morder: muerde', byOUE: true, lacks: 'o>ue' },
     { ending: 'ír', what: 'oír, reír' },
     { ending: 'eir', what: 'freir, the old spelling of freír' },
     { ending: 'quirir', what: 'adquirir: adquiero' },
     { ending: 'ñir', what: 'teñir, gruñir: gruñó' },
     { ending: 'llir', what: 'bullir: bulló' },
     { ending: 'ñer', what: 'tañer: tañó' },
-    { ending: 'edir', what: 'pedir: pido', not: ['gredir'] },
-    { ending: 'etir', what: 'repetir: repito' },
-    { ending: 'estir', what: 'vestir: visto' },
-    { ending: 'ervir', what: 'servir: sirvo' },
-    { ending: 'erir', what: 'herir: hiero' },
-    { ending: 'entir', what: 'sentir: siento' },
-    { ending: 'ertir', what: 'convertir: convierto' },
-    { ending: 'ernir', what: 'discernir: discierno' },
-    { ending: 'endir', what: 'rendir: rindo' },
-    { ending: 'emir', what: 'gemir: gimo' },
-    { ending: 'ebir', what: 'concebir: concibo' },
-    { ending: 'ormir', what: 'dormir: durmió' },
+    { ending: 'edir', what: 'pedir: pido', not: ['gredir'], lacks: 'e>i' },
+    { ending: 'etir', what: 'repetir: repito', lacks: 'e>i' },
+    { ending: 'estir', what: 'vestir: visto', lacks: 'e>i' },
+    { ending: 'ervir', what: 'servir: sirvo', lacks: 'e>i' },
+    { ending: 'erir', what: 'herir: hiero', lacks: 'e>ie e>i' },
+    { ending: 'entir', what: 'sentir: siento', lacks: 'e>ie e>i' },
+    { ending: 'ertir', what: 'convertir: convierto', lacks: 'e>ie e>i' },
+    { ending: 'ernir', what: 'discernir: discierno', lacks: 'e>ie' },
+    { ending: 'endir', what: 'rendir: rindo', lacks: 'e>i' },
+    { ending: 'emir', what: 'gemir: gimo', lacks: 'e>i' },
+    { ending: 'ebir', what: 'concebir: concibo', lacks: 'e>i' },
+    { ending: 'ormir', what: 'dormir: durmió', lacks: 'o>ue o>u' },
     { ending: 'orir', what: 'morir: murió' },
     { ending: 'ger', what: 'coger: cojo' },
     { ending: 'gir', what: 'dirigir: dirijo' },
     { ending: 'guar', what: 'averiguar: averigüé' },
-    { ending: 'uar', what: 'actuar: actúo', not: ['cuar'] },
-    { ending: 'grafiar', what: 'fotografiar: fotografío' },
-    { ending: 'aizar', what: 'enraizar: enraízo' },
-    { ending: 'eizar', what: 'europeizar: europeízo' },
+    { ending: 'uar', what: 'actuar: actúo', not: ['cuar'], lacks: 'accent' },
+    { ending: 'grafiar', what: 'fotografiar: fotografío', lacks: 'accent' },
+    { ending: 'aizar', what: 'enraizar: enraízo', lacks: 'accent' },
+    { ending: 'eizar', what: 'europeizar: europeízo', lacks: 'accent' },
     { ending: 'cer', what: 'vencer, torcer: venzo', after: 'consonant' },
     { ending: 'cir', what: 'esparcir: esparzo', after: 'consonant' },
 ];
@@ -175,17 +178,19 @@ const IRREGULAR = {
                'regar', 'remendar', 'restregar', 'reventar', 'segar', 'sembrar', 'sentar',
                'serrar', 'sosegar', 'temblar', 'tentar', 'tropezar', 'ascender', 'atender',
                'cerner', 'condescender', 'defender', 'descender', 'encender', 'entender',
-               'extender', 'heder', 'hender', 'perder', 'tender', 'trascender', 'verter',
-               'errar'],
+               'extender', 'heder', 'hender', 'perder', 'tender', 'trascender', 'verter'],
+    'e → ye': ['errar'],
     'o → ue': ['acordar', 'acostar', 'almorzar', 'amolar', 'apostar', 'aprobar',
                'colar', 'colgar', 'comprobar', 'concordar', 'consolar', 'contar', 'costar',
                'demostrar', 'desollar', 'encontrar', 'engrosar', 'esforzar', 'forzar',
-               'holgar', 'mostrar', 'poblar', 'probar', 'recordar', 'regoldar', 'renovar',
+               'holgar', 'mostrar', 'poblar', 'probar', 'recordar', 'renovar',
                'resollar', 'rodar', 'rogar', 'soldar', 'soltar', 'sonar', 'soñar', 'tostar',
                'trocar', 'tronar', 'volar', 'volcar', 'cocer', 'torcer'],
     'u → ue': ['jugar'],
+    // Of the -ervir family, whose other verbs go as servir: hiervo, hirvió.
+    'e → ie and e → i': ['hervir'],
     // The package's o → ue list holds these two, which it cannot spell: deguello, desueso.
-    'o → üe': ['degollar', 'agorar', 'avergonzar'],
+    'o → üe': ['degollar', 'agorar', 'avergonzar', 'regoldar'],
     'o → hue': ['desosar', 'oler'],
     'accent on i or u': ['aliar', 'ampliar', 'ansiar', 'arriar', 'ataviar', 'averiar', 'chirriar',
                          'confiar', 'contrariar', 'criar', 'desafiar', 'desconfiar', 'desviar',
@@ -200,6 +205,15 @@ const IRREGULAR = {
     'c → z, not zc': ['mecer'],
     'quepo, cupe': ['caber'],
     'asgo': ['asir'],
+};
+// The stem changes (the generator's names) that the package's regular rule does not make
+// in the verbs of a kind of IRREGULAR or a family of FAMILIES (lacks): their forms are
+// written marked with them, and the generator takes a model that makes exactly these
+// changes and differs from them nowhere else. A family whose verbs have other irregular
+// forms too (-olver: vuelto, -orir: muerto) has none and stays left out.
+const IRREGULAR_LACKS = {
+    'e → ie': 'e>ie', 'e → ye': 'e>ye', 'o → ue': 'o>ue', 'u → ue': 'u>ue', 'o → üe': 'o>üe',
+    'o → hue': 'o>hue', 'accent on i or u': 'accent', 'e → ie and e → i': 'e>ie e>i',
 };
 const IRREGULAR_VERBS = new Map();
 for (const [what, list] of Object.entries(IRREGULAR))
@@ -376,14 +390,20 @@ function byRule(verb) {
 }
 
 // Why the package's forms of a verb (not a compound) are known to be wrong, or null: its
-// regular rule, or its o → ue rule where the verb needs more, cannot make them.
+// regular rule, or its o → ue rule where the verb needs more, cannot make them. lacks:
+// the stem changes its rules left out, when they are all it misses (see IRREGULAR_LACKS);
+// the verb's own kind in IRREGULAR goes before its family (oler). Of a verb of its o → ue
+// list only the changes beyond o → ue can be missing (dormir: duermo but dormió).
 function knownWrong(verb) {
     if (exceptions[verb]) return null;
     const rule = byRule(verb);
     const f = closedFamily(verb);
-    if (f && (rule || !f.byOUE)) return f.what;
     const what = IRREGULAR_VERBS.get(verb);
-    if (what && (rule || BEYOND_OUE.has(what))) return what;
+    const changes = what ? IRREGULAR_LACKS[what] : f && f.lacks;
+    const beyondOUE = changes && changes.split(' ').includes('o>ue') && changes !== 'o>ue';
+    const lacks = changes && (rule || (!what && beyondOUE)) ? changes : null;
+    if (f && (rule || !f.byOUE)) return { what: f.what, lacks };
+    if (what && (rule || BEYOND_OUE.has(what))) return { what, lacks };
     return null;
 }
 
@@ -479,6 +499,7 @@ function main(argv) {
     const errata = [];
     const unconjugated = [];
     const withheld = [];
+    const lacking = [];
     const review = [];
     const known = new Map();
     const formsOf = (verb) => {
@@ -491,8 +512,12 @@ function main(argv) {
         const compound = findCompound(verb);
         // A compound whose base the package gets wrong is as wrong as its base.
         const wrong = knownWrong(compound ? compound.rule.base : verb);
-        if (wrong) {
-            withheld.push(compound ? `${verb} (as ${compound.rule.base}: ${wrong})` : `${verb} (${wrong})`);
+        let lacks = null;
+        if (wrong && !compound && wrong.lacks) {
+            lacks = wrong.lacks;
+            lacking.push(`${verb} (${wrong.what}: lacks ${lacks})`);
+        } else if (wrong) {
+            withheld.push(compound ? `${verb} (as ${compound.rule.base}: ${wrong.what})` : `${verb} (${wrong.what})`);
             continue;
         }
         if (compound) {
@@ -516,13 +541,15 @@ function main(argv) {
                 continue;
             }
         }
-        if (!compound && byRule(verb)) {
+        if (!compound && !lacks && byRule(verb)) {
             const known = irregularEnding(verb);
             if (known) review.push(`${verb} (${known}: ${IRREGULAR_VERBS.get(known)})`);
         }
         for (const [cell, form] of forms) {
             const [tense, person] = cell.split('/');
-            lines.push(`${verb}\t${tense}\t${person}\t${form}\n`);
+            // "-" (no imperative of yo) is no form that could lack a change.
+            const mark = lacks && form !== '-' ? `\tlacks ${lacks}` : '';
+            lines.push(`${verb}\t${tense}\t${person}\t${form}${mark}\n`);
         }
     }
 
@@ -538,6 +565,7 @@ function main(argv) {
     section('Forms made to agree with what the package lists (compounds follow their base)', agreements);
     section('Typos of the package corrected (compounds follow their base)', errata);
     section('Not conjugated by the package (it gives the infinitive back)', unconjugated);
+    section('Written marked with the stem changes the package\'s regular rule lacks (the generator checks them)', lacking);
     section('Left out: irregular verbs whose forms the package\'s rules cannot make', withheld);
     section('Written, for review: conjugated by the package\'s regular rule, ending in an irregular verb', review);
     const text = report.join('\n') + '\n';
