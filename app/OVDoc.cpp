@@ -43,11 +43,14 @@ bool OVDoc::open(const QString& programFolder) {
     const QString pattern = strings_.raw(str::kModulePattern);
     moduleFolder_ = QDir::cleanPath(programFolder + u'/' + pattern.left(pattern.lastIndexOf(u'/')));
 
-    if (formatUpdater_) formatUpdater_(moduleFolder_);
+    folders_ = ChooseDictionaryFolders(QFile::encodeName(moduleFolder_).toStdString());
+
+    // Only a folder that can be written can have its modules converted.
+    if (formatUpdater_)
+        formatUpdater_(QFile::decodeName(QByteArray::fromStdString(folders_.Additions())));
 
     // The command line registers through the same scan, so both see the same modules.
-    const ModuleScan scan =
-        ScanModuleFolders({QFile::encodeName(moduleFolder_).toStdString()}, *set_);
+    const ModuleScan scan = ScanDictionaryFolders(folders_, *set_);
     auto pairOf = [](const ModuleHeader& header) {
         LanguageCode first = header.firstLanguage;
         LanguageCode second = header.secondLanguage;
@@ -78,6 +81,10 @@ bool OVDoc::open(const QString& programFolder) {
                                        first, second));
     }
     return true;
+}
+
+QString OVDoc::additionsFolder() const {
+    return QFile::decodeName(QByteArray::fromStdString(folders_.Additions()));
 }
 
 void OVDoc::addPair(LanguageCode first, LanguageCode second, std::uint16_t kinds) {

@@ -2,6 +2,7 @@
 // The single document: the module set with every module found beside the program, and the
 // list of installed language pairs.
 
+#include "engine/DictionaryFolders.h"
 #include "engine/Language.h"
 #include "engine/ModuleSet.h"
 
@@ -52,7 +53,13 @@ public:
     bool open(const QString& programFolder);
     bool isOpen() const { return set_ != nullptr; }
 
+    // The program's own dictionaries folder.
     QString moduleFolder() const { return moduleFolder_; }
+    // The folders the modules were read from; the user's own beside the program's when
+    // that one is read-only (a system-wide install).
+    const DictionaryFolders& folders() const { return folders_; }
+    // Where the additions are created.
+    QString additionsFolder() const;
     ModuleSet& moduleSet() { return *set_; }
     const ModuleSet& moduleSet() const { return *set_; }
 
@@ -69,6 +76,7 @@ private:
     std::unique_ptr<ModuleSet> set_;
     std::vector<LanguagePair> pairs_;
     QString moduleFolder_;
+    DictionaryFolders folders_;
     MessageSink messages_;
     FormatUpdater formatUpdater_;
 };

@@ -87,7 +87,7 @@ QString ViewDialogs::programFolder() const {
 }
 
 std::string ViewDialogs::additionsFolder() const {
-    return QFile::encodeName(doc_.moduleFolder()).toStdString();
+    return doc_.folders().Additions();
 }
 
 void ViewDialogs::message(const QString& text) const {
@@ -107,7 +107,11 @@ void ViewDialogs::forgetPanes() {
 
 LanguageModule* ViewDialogs::openAdditions(LanguageCode a, LanguageCode b) {
     const std::string fileName = AdditionsFileName(a, b);
-    Result<LanguageModule*> opened = OpenAdditionsModule(doc_.moduleSet(), a, b, additionsFolder());
+    Result<LanguageModule*> opened = Status::Failure("");
+    if (Status made = doc_.folders().MakeAdditionsFolder(); !made)
+        opened = made;
+    else
+        opened = OpenAdditionsModule(doc_.moduleSet(), a, b, additionsFolder());
     std::string problem = opened.Message();
     LanguageModule* module = opened ? *opened : nullptr;
     // A maker's module under the additions' name would take nothing and say it did.
@@ -119,7 +123,11 @@ LanguageModule* ViewDialogs::openAdditions(LanguageCode a, LanguageCode b) {
         qWarning("%s", problem.c_str());
         QString text = strings_.loadInterfaceString(13740);
         text.replace(QStringLiteral("<FILE>"), QString::fromStdString(fileName));
-        text.replace(QStringLiteral("<FOLDER>"), strings_.raw(str::kDictionariesFolder));
+        // The program's own folder by its name; the user's, beside a read-only one, in full.
+        const bool own = doc_.folders().user.empty();
+        text.replace(QStringLiteral("<FOLDER>"),
+                     own ? strings_.raw(str::kDictionariesFolder)
+                         : QDir::toNativeSeparators(doc_.additionsFolder()));
         message(text);
     }
     return module;

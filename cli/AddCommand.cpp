@@ -12,7 +12,7 @@ namespace ov::cli {
 
 int AddCommand(const std::vector<std::string>& argv, Io io) {
     Args args("add", argv);
-    const std::string folder = args.Folder();
+    const DictionaryFolders folders = args.Folders();
     const std::optional<PairArg> pair = args.Pair(false);
     const auto rest = args.Operands(1);
     if (!rest) return args.UsageError(io.err);
@@ -36,16 +36,18 @@ int AddCommand(const std::vector<std::string>& argv, Io io) {
     }
 
     ModuleSet set;
-    if (!RegisterModules(folder, set, io.err)) {
-        io.err << args.Prefix() << "cannot read the folder " << folder << "\n";
-        return kFailure;
-    }
+    if (!RegisterModules(args, folders, set, io.err)) return kFailure;
     set.SetActivePair(pair->search, pair->target);
     const std::string fileName = AdditionsFileName(pair->search, pair->target);
-    Result<LanguageModule*> module = OpenAdditionsModule(set, pair->search, pair->target, folder);
+    const std::string& folder = folders.Additions();
+    Result<LanguageModule*> module = Status::Failure("");
+    if (Status made = folders.MakeAdditionsFolder(); !made)
+        module = made;
+    else
+        module = OpenAdditionsModule(set, pair->search, pair->target, folder);
     if (!module) {
-        io.err << args.Prefix() << "cannot open or create " << fileName << ": " << module.Message()
-               << "\n";
+        io.err << args.Prefix() << "cannot open or create " << fileName << " in " << folder << ": "
+               << module.Message() << "\n";
         return kFailure;
     }
     Result<AddOutcome> added = AddEntryLine(**module, line);

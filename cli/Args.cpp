@@ -78,6 +78,10 @@ std::string Args::Folder() {
     return dir ? *dir : DefaultDictionaryDir();
 }
 
+DictionaryFolders Args::Folders() {
+    return ChooseDictionaryFolders(Folder());
+}
+
 std::optional<int> Args::Count(std::string_view name, int fallback) {
     std::optional<std::string> text = Option(name);
     if (!text) return fallback;

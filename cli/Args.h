@@ -2,6 +2,7 @@
 // The arguments of one orvanda command: options are taken out by name, the operands stay;
 // a wrong argument becomes one message followed by the command's usage.
 
+#include "engine/DictionaryFolders.h"
 #include "engine/Language.h"
 
 #include <cstddef>
@@ -48,6 +49,8 @@ public:
     // Options most commands share. A value that cannot be read is a usage error.
     // --dir, or the dictionaries folder beside the program.
     std::string Folder();
+    // Folder(), with the user's own folder when that one is read-only.
+    DictionaryFolders Folders();
     // "--name N" with N of 1 or more.
     std::optional<int> Count(std::string_view name, int fallback);
     // --encoding cp1252|utf-8.

@@ -44,10 +44,14 @@ std::string SkipText(const SkippedModule& s) {
     return s.detail;
 }
 
-std::optional<ModuleScan> RegisterModules(const std::string& folder, ModuleSet& set,
-                                          std::ostream& err) {
-    ModuleScan scan = ScanModuleFolders({folder}, set);
-    if (!scan.unreadableFolders.empty()) return std::nullopt;
+std::optional<ModuleScan> RegisterModules(const Args& args, const DictionaryFolders& folders,
+                                          ModuleSet& set, std::ostream& err) {
+    ModuleScan scan = ScanDictionaryFolders(folders, set);
+    if (!scan.unreadableFolders.empty()) {
+        for (const std::string& folder : scan.unreadableFolders)
+            err << args.Prefix() << "cannot read the folder " << folder << "\n";
+        return std::nullopt;
+    }
     for (const std::string& path : scan.restored)
         err << "orvanda: put back " << path << " from its .save copy (its format update was "
             << "interrupted; orvanda update-format runs it again)\n";
@@ -58,16 +62,21 @@ std::optional<ModuleScan> RegisterModules(const std::string& folder, ModuleSet& 
     return scan;
 }
 
-int ActivatePair(const Args& args, const std::string& folder, const PairArg& pair,
+std::string FolderNames(const DictionaryFolders& folders) {
+    std::string names;
+    for (const std::string& folder : folders.ScanOrder())
+        names += (names.empty() ? "" : " or ") + folder;
+    return names;
+}
+
+int ActivatePair(const Args& args, const DictionaryFolders& folders, const PairArg& pair,
                  ModuleSet& set, std::ostream& err) {
-    if (!RegisterModules(folder, set, err)) {
-        err << args.Prefix() << "cannot read the folder " << folder << "\n";
-        return kFailure;
-    }
+    if (!RegisterModules(args, folders, set, err)) return kFailure;
     const std::string pairName = std::string(LanguageName(pair.search)) + "-" +
                                  (pair.target == kNeutral ? "thesaurus" : LanguageName(pair.target));
     if (set.CountOfPair(pair.search, pair.target) == 0) {
-        err << args.Prefix() << "no module of the pair " << pairName << " in " << folder << "\n";
+        err << args.Prefix() << "no module of the pair " << pairName << " in "
+            << FolderNames(folders) << "\n";
         return kFailure;
     }
     set.SetActivePair(pair.search, pair.target);

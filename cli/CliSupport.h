@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the orvanda commands.
 
+#include "engine/DictionaryFolders.h"
 #include "engine/ModuleScan.h"
 #include "engine/Status.h"
 
@@ -27,14 +28,18 @@ Result<std::string> ReadSourceFile(const std::string& path, Encoding encoding);
 // Why a module was not registered, said for the command line.
 std::string SkipText(const SkippedModule& skipped);
 
-// Registers the modules of the folder in the set and reports each skipped one on err
-// ("orvanda: skipped PATH: reason"); nullopt when the folder cannot be read.
-std::optional<ModuleScan> RegisterModules(const std::string& folder, ModuleSet& set,
-                                          std::ostream& err);
+// Registers the modules of the folders in the set and reports each skipped one on err
+// ("orvanda: skipped PATH: reason"); nullopt, after saying which, when a folder cannot be
+// read.
+std::optional<ModuleScan> RegisterModules(const Args& args, const DictionaryFolders& folders,
+                                          ModuleSet& set, std::ostream& err);
 
-// Registers the modules of the folder and makes the pair active. kOk, or after a message
+// The folders as a message names them: "P", or "U or P" when the user's is read too.
+std::string FolderNames(const DictionaryFolders& folders);
+
+// Registers the modules of the folders and makes the pair active. kOk, or after a message
 // on err the exit code to return.
-int ActivatePair(const Args& args, const std::string& folder, const PairArg& pair,
+int ActivatePair(const Args& args, const DictionaryFolders& folders, const PairArg& pair,
                  ModuleSet& set, std::ostream& err);
 
 // How much of a result to print: whole entries, or an exact number of lines.

@@ -31,7 +31,7 @@ bool Matches(const MergedCursor& c, const ParsedLine& wanted, bool strict) {
 
 int DeleteCommand(const std::vector<std::string>& argv, Io io) {
     Args args("delete", argv);
-    const std::string folder = args.Folder();
+    const DictionaryFolders folders = args.Folders();
     const std::optional<PairArg> pair = args.Pair(false);
     const std::optional<std::string> translationText = args.Option("--translation");
     const auto rest = args.Operands(1);
@@ -45,10 +45,7 @@ int DeleteCommand(const std::vector<std::string>& argv, Io io) {
     if (!rest || !args.Ok()) return args.UsageError(io.err);
 
     ModuleSet set;
-    if (!RegisterModules(folder, set, io.err)) {
-        io.err << args.Prefix() << "cannot read the folder " << folder << "\n";
-        return kFailure;
-    }
+    if (!RegisterModules(args, folders, set, io.err)) return kFailure;
     set.SetActivePair(pair->search, pair->target);
 
     // Find lands on the first entry filed under the word's first keyword; the entries

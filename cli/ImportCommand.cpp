@@ -31,7 +31,7 @@ std::size_t FirstUnmappedLine(const std::string& utf8) {
 
 int ImportCommand(const std::vector<std::string>& argv, Io io) {
     Args args("import", argv);
-    const std::string folder = args.Folder();
+    const DictionaryFolders folders = args.Folders();
     const std::optional<std::string> leftText = args.Option("--left");
     const std::optional<std::string> rightText = args.Option("--right");
     const std::optional<Encoding> encoding = args.TextEncoding(Encoding::Utf8);
@@ -68,14 +68,16 @@ int ImportCommand(const std::vector<std::string>& argv, Io io) {
     }
 
     ModuleSet set;
-    if (!RegisterModules(folder, set, io.err)) {
-        io.err << args.Prefix() << "cannot read the folder " << folder << "\n";
-        return kFailure;
-    }
+    if (!RegisterModules(args, folders, set, io.err)) return kFailure;
     set.SetActivePair(*left, *right);
     std::string firstWord;
     AdditionsReport report;
-    Status imported = AddEntriesFromText(*text, set, folder, *left, *right, &firstWord, &report);
+    const std::string& folder = folders.Additions();
+    Status imported = folders.MakeAdditionsFolder();
+    if (imported)
+        imported = AddEntriesFromText(*text, set, folder, *left, *right, &firstWord, &report);
+    else
+        report.saved = false;
     bool wrote = report.saved && (imported.Ok() || report.failedLine > 0);
     if (wrote)
         io.out << report.added << " added, " << report.present << " already there, "

@@ -18,7 +18,7 @@ int LookupCommand(const std::vector<std::string>& argv, Io io) {
     const bool tsv = args.Flag("--tsv");
     const bool fromStdin = args.Flag("--stdin");
     const bool hint = !args.Flag("--no-hint");
-    const std::string folder = args.Folder();
+    const DictionaryFolders folders = args.Folders();
     const std::optional<PairArg> pair = args.Pair(true);
     const std::optional<OutputLimit> limit = ReadOutputLimit(args, tsv);
     const auto rest = args.Operands(0, 1);
@@ -27,9 +27,9 @@ int LookupCommand(const std::vector<std::string>& argv, Io io) {
     if (!args.Ok()) return args.UsageError(io.err);
 
     ModuleSet set;
-    if (int code = ActivatePair(args, folder, *pair, set, io.err); code != kOk) return code;
+    if (int code = ActivatePair(args, folders, *pair, set, io.err); code != kOk) return code;
 
-    FormIndexSet forms(ConjugatorsBeside(folder));
+    FormIndexSet forms(ConjugatorsBeside(folders.program));
     // True when something was printed.
     auto answer = [&](const std::string& query) {
         std::size_t unmapped = 0;

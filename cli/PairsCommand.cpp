@@ -50,12 +50,13 @@ std::string PairTitle(LanguageCode first, LanguageCode second) {
 
 int PairsCommand(const std::vector<std::string>& argv, Io io) {
     Args args("pairs", argv);
-    const std::string folder = args.Folder();
+    const DictionaryFolders folders = args.Folders();
+    const std::string folder = FolderNames(folders);
     const auto rest = args.Operands(0);
     if (!rest) return args.UsageError(io.err);
 
     ModuleSet set;
-    ModuleScan scan = ScanModuleFolders({folder}, set);
+    ModuleScan scan = ScanDictionaryFolders(folders, set);
     if (!scan.unreadableFolders.empty()) {
         io.err << args.Prefix() << "cannot read the folder " << folder << "\n";
         return kFailure;

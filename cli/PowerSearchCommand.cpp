@@ -19,7 +19,7 @@ int PowerSearchCommand(const std::vector<std::string>& argv, Io io) {
     options.ignoreAccents = !args.Flag("--match-accents");
     options.displayDefinitions = args.Flag("--definitions");
     const bool tsv = args.Flag("--tsv");
-    const std::string folder = args.Folder();
+    const DictionaryFolders folders = args.Folders();
     const std::optional<PairArg> pair = args.Pair(true);
     const std::optional<OutputLimit> limit = ReadOutputLimit(args, tsv);
     const auto rest = args.Operands(1);
@@ -32,7 +32,7 @@ int PowerSearchCommand(const std::vector<std::string>& argv, Io io) {
     if (!args.Ok()) return args.UsageError(io.err);
 
     ModuleSet set;
-    if (int code = ActivatePair(args, folder, *pair, set, io.err); code != kOk) return code;
+    if (int code = ActivatePair(args, folders, *pair, set, io.err); code != kOk) return code;
 
     PowerSearchResult result = PowerSearch(set, pattern.c_str(), pair->search, options);
     switch (result.status) {

@@ -5,6 +5,7 @@
 #include "conjugation/es/SpanishConjugator.h"
 #include "conjugation/fr/FrenchConjugator.h"
 #include "conjugation/it/ItalianConjugator.h"
+#include "conjugation/pt/PortugueseConjugator.h"
 
 namespace ov {
 
@@ -21,6 +22,8 @@ std::unique_ptr<Conjugator> CreateConjugator(LanguageCode language) {
         return std::make_unique<SpanishConjugator>();
     case kItalian:
         return std::make_unique<ItalianConjugator>();
+    case kPortuguese:
+        return std::make_unique<PortugueseConjugator>();
     default:
         return nullptr;
     }

@@ -79,6 +79,8 @@ if(EXISTS ${ORVANDA_VERBISTE_DIR}/verbs-it.xml AND EXISTS ${ORVANDA_VERBISTE_DIR
 else()
   set_property(GLOBAL APPEND PROPERTY ORVANDA_MISSING_CONJUGATORS italian)
 endif()
+include(${PROJECT_SOURCE_DIR}/tools/conjugation/pt/PortugueseSource.cmake)
+orvanda_portuguese_conjugator(portuguese)
 
 # -------------------------------------------------------------------------------------------
 get_property(conjugator_outputs GLOBAL PROPERTY ORVANDA_CONJUGATOR_OUTPUTS)

@@ -1,5 +1,6 @@
 #include "engine/ModuleScan.h"
 
+#include "engine/DictionaryFolders.h"
 #include "engine/FileIo.h"
 #include "engine/FormatUpdate.h"
 #include "engine/ModuleCodec.h"
@@ -84,6 +85,10 @@ ModuleScan ScanModuleFolders(const std::vector<std::string>& folders, ModuleSet&
         }
     }
     return scan;
+}
+
+ModuleScan ScanDictionaryFolders(const DictionaryFolders& folders, ModuleSet& set) {
+    return ScanModuleFolders(folders.ScanOrder(), set);
 }
 
 } // namespace ov

@@ -13,6 +13,7 @@
 namespace ov {
 
 class ModuleSet;
+struct DictionaryFolders;
 
 enum class SkipReason {
     Unreadable,        // the file cannot be read
@@ -51,5 +52,7 @@ Result<std::vector<std::string>> ListModuleFiles(const std::string& folder);
 // each header is read once. A file whose name was registered from an
 // earlier folder is a duplicate. A folder that cannot be read is listed, not fatal.
 ModuleScan ScanModuleFolders(const std::vector<std::string>& folders, ModuleSet& set);
+// The same over the dictionaries folders in their scan order (the user's first).
+ModuleScan ScanDictionaryFolders(const DictionaryFolders& folders, ModuleSet& set);
 
 } // namespace ov

@@ -99,6 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       "be",
                                       "have",
                                       "can",
+                                      "falar",
+                                      "p\x99r", // pôr
                                       "x"};
     for (std::string& key : FirstKeys(data, size))
         verbs.push_back(std::move(key));

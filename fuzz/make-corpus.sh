@@ -59,6 +59,13 @@ if [ -x "$conjgen" ] && [ -f "$paradigms" ]; then
             "$english" >"$work/english.tsv"
         "$conjgen" generate --lang en "$work/english.tsv" "$conjugation/seed-english.ovt" "$work/english.txt" >/dev/null
     fi
+    # Portuguese: verbs of the models with stem-change codes and notes.
+    portuguese=$here/../build/data/conjugators/portuguese.tsv
+    if [ -f "$portuguese" ]; then
+        grep -E '^(falar|pôr|ser|ir|dormir|sentir|subir|convergir|emergir|abolir|enxaguar|dizer|traduzir|dar)	' \
+            "$portuguese" >"$work/portuguese.tsv"
+        "$conjgen" generate --lang portuguese "$work/portuguese.tsv" "$conjugation/seed-portuguese.ovt" "$work/portuguese.txt" >/dev/null
+    fi
     ls -l "$conjugation"/seed-*.ovt
 else
     echo "make-corpus: no conjugation seeds ($conjgen or $paradigms missing: build the target conjugators)" >&2

@@ -31,6 +31,7 @@ DATA_PACKAGES=(
   wordnet-base
   mythes-en-us mythes-fr mythes-es mythes-de mythes-it mythes-pt-pt mythes-no
   verbiste
+  gconjugue-common
 )
 
 # Install the given Debian packages that are not installed yet.

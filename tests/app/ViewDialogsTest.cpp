@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -236,6 +238,62 @@ private Q_SLOTS:
                                             "could neither be opened nor created in the folder "
                                             "\"dictionaries\".")});
         messages_.clear();
+    }
+
+    // A system-wide install: the program's dictionaries folder is read-only. Additions go
+    // to the user's own folder and are read back from it; a message names that folder.
+    void aReadOnlyProgramFolderKeepsAdditionsInTheUsersFolder() {
+        QTemporaryDir home;
+        const QByteArray oldXdg = qgetenv("XDG_DATA_HOME");
+        const bool hadXdg = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        const QString dictionaries = folder_->module(QString());
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(dictionaries,
+                                  QFile::permissions(dictionaries) | QFile::WriteOwner);
+            if (hadXdg)
+                qputenv("XDG_DATA_HOME", oldXdg);
+            else
+                qunsetenv("XDG_DATA_HOME");
+        });
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        QVERIFY(QFile::setPermissions(dictionaries, QFile::permissions(dictionaries) &
+                                                        ~(QFile::WriteOwner | QFile::WriteUser |
+                                                          QFile::WriteGroup | QFile::WriteOther)));
+        auto restart = [&] {
+            frame_.reset();
+            view_ = nullptr;
+            doc_.reset();
+            start();
+        };
+
+        start();
+        view_->choosePair(kFrench, kEnglish);
+        addThroughDialog(QStringLiteral("kitten"), QStringLiteral("chaton"));
+        QVERIFY(messages_.isEmpty());
+        const QString mine = home.filePath(QStringLiteral("orvanda/dictionaries"));
+        QVERIFY(QFile::exists(mine + QStringLiteral("/English-French-additions.ovd")));
+        QVERIFY(!QFile::exists(folder_->module(QStringLiteral("English-French-additions.ovd"))));
+
+        restart();
+        view_->choosePair(kFrench, kEnglish);
+        view_->setSearchText(QStringLiteral("chaton"));
+        bool user = false;
+        QCOMPARE(view_->mainPane()->selectedEntryText(&user), QStringLiteral("chaton"));
+        QVERIFY(user);
+
+        QFile blocker(home.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(blocker.fileName()));
+        restart();
+        QVERIFY(commands().execute(cmd::kAddEntry));
+        QCOMPARE(
+            messages_,
+            QStringList{QStringLiteral("The additions file \"English-French-additions.ovd\" "
+                                       "could neither be opened nor created in the folder \"") +
+                        QDir::toNativeSeparators(blocker.fileName() +
+                                                 QStringLiteral("/orvanda/dictionaries")) +
+                        QStringLiteral("\".")});
     }
 
     void aFailedAdditionIsReported() {

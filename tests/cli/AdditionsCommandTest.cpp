@@ -253,5 +253,47 @@ TEST_F(AdditionsCommands, UpdateFormatConvertsWithAProgressBar) {
     EXPECT_EQ(RunCli({"update-format", "--dir", dir.File("missing")}).code, kFailure);
 }
 
+// A system-wide install: the program's folder is read-only. Each user's additions are
+// made in and read from their own folder; the program's folder is never written.
+TEST_F(AdditionsCommands, AReadOnlyFolderKeepsEachUsersAdditionsInTheirOwnFolder) {
+    test::BuildModule(dir.File("English-French.ovd"), kEnglish, kFrench, {"cat = chat"});
+    test::ReadOnly locked(dir.Path());
+    TempDir first, second;
+    const std::string mine = first.Path() + "/orvanda/dictionaries";
+    {
+        test::EnvVar xdg("XDG_DATA_HOME", first.Path());
+        r_ = RunCli({"add", "--dir", dir.Path(), "--pair", "en-fr", "dog = chien"});
+        ASSERT_EQ(r_.code, kOk) << r_.err;
+        EXPECT_TRUE(fs::exists(mine + "/English-French-additions.ovd"));
+        WriteText(first.File("more.txt"), "cow = vache\n");
+        r_ = RunCli({"import", "--dir", dir.Path(), "--left", "en", "--right", "fr",
+                     first.File("more.txt")});
+        ASSERT_EQ(r_.code, kOk) << r_.err;
+        // The user's lines and the program's merge.
+        EXPECT_EQ(Lookup("en-fr", "c", 4).out, "cat\n    chat\ncow\n    vache\n");
+        EXPECT_EQ(Lookup("en-fr", "dog").out, "dog\n    chien\n");
+        r_ = RunCli({"delete", "--dir", dir.Path(), "--pair", "en-fr", "cow"});
+        ASSERT_EQ(r_.code, kOk) << r_.err;
+        EXPECT_EQ(Lookup("en-fr", "cow").out.find("vache"), std::string::npos);
+    }
+    {
+        // Another user sees the program's modules and none of the first user's additions.
+        test::EnvVar xdg("XDG_DATA_HOME", second.Path());
+        EXPECT_EQ(Lookup("en-fr", "dog").out.find("chien"), std::string::npos);
+        EXPECT_EQ(Lookup("en-fr", "cat").out, "cat\n    chat\n");
+    }
+    {
+        // A user folder that cannot be made is named in the message.
+        WriteText(second.File("file"), "");
+        test::EnvVar xdg("XDG_DATA_HOME", second.File("file"));
+        r_ = RunCli({"add", "--dir", dir.Path(), "--pair", "en-fr", "dog = chien"});
+        EXPECT_EQ(r_.code, kFailure);
+        EXPECT_NE(r_.err.find("in " + second.File("file") + "/orvanda/dictionaries"),
+                  std::string::npos)
+            << r_.err;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
 } // namespace
 } // namespace ov::cli

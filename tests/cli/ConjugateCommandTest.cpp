@@ -1,6 +1,7 @@
 // orvanda conjugate, in-process.
 
 #include "../conjugation/FrenchFixture.h"
+#include "../conjugation/PortugueseFixture.h"
 #include "../engine/Fixture.h"
 #include "RunCli.h"
 #include "cli/Cli.h"
@@ -124,6 +125,56 @@ TEST_F(ConjugateFrench, ManyRequestsInOneProcess) {
         ASSERT_EQ(r.code, kOk) << i;
         ASSERT_NE(r.out.find("jetterons"), std::string::npos);
     }
+}
+
+} // namespace
+} // namespace ov::cli
+
+namespace ov::cli {
+namespace {
+
+class ConjugatePortuguese : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(
+            test::PortugueseData(test::PortugueseSample()).Save(dir_.File("portuguese.ovt")));
+    }
+    Result Run(std::vector<std::string> args) {
+        std::vector<std::string> full{"conjugate", "--dir", dir_.Path(), "--lang", "pt"};
+        full.insert(full.end(), args.begin(), args.end());
+        return RunCli(full);
+    }
+    test::TempDir dir_;
+};
+
+TEST_F(ConjugatePortuguese, EveryTenseOfPor) {
+    Result r = Run({"--all", "pôr"});
+    EXPECT_EQ(r.code, kOk) << r.err;
+    for (const char* lines :
+         {"Presente\neu\tponho\ntu\tpões\nele\tpõe\nnós\tpomos\nvós\tpondes\neles\tpõem\n",
+          "\nPretérito perfeito\neu\tpus\ntu\tpuseste\nele\tpôs\n",
+          "\nImperativo\n(eu)\t-\n(tu)\tpõe\n(ele)\tponha\n",
+          "\nInfinitivo pessoal\neu\tpôr\ntu\tpores\nele\tpôr\nnós\tpormos\n",
+          "\n\nParticípio passado\n\tposto\nGerúndio\n\tpondo\n\nBr = brasileiro\n"})
+        EXPECT_NE(r.out.find(lines), std::string::npos) << lines;
+    // Eleven tenses of a label and six persons, an empty line after each; then the two
+    // other forms with their labels, an empty line and the legend.
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 11 * 8 + 4 + 2);
+    EXPECT_TRUE(r.out.ends_with("\tpondo\n\nBr = brasileiro\n"));
+
+    r = Run({"--tense", "5", "--labels", "en", "falar"});
+    EXPECT_EQ(r.code, kOk);
+    EXPECT_NE(r.out.find("Preterite\neu\tfalei\n"), std::string::npos);
+    EXPECT_NE(r.out.find("nós\tfalámos, -amos (Br)\n"), std::string::npos);
+
+    r = Run({"--list-tenses"});
+    EXPECT_EQ(r.code, kOk);
+    EXPECT_TRUE(r.out.starts_with("2\tPresente\n3\tPretérito imperfeito\n")) << r.out;
+    EXPECT_TRUE(r.out.ends_with("11\tImperativo\n12\tInfinitivo pessoal\n")) << r.out;
+
+    r = Run({"pôrr"});
+    EXPECT_EQ(r.code, kFailure);
+    EXPECT_EQ(r.err, "orvanda conjugate: no Portuguese verb 'pôrr' in portuguese.ovt\n");
 }
 
 } // namespace

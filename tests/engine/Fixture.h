@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,5 +44,46 @@ inline BuildReport BuildModule(const std::string& path, LanguageCode a, Language
     EXPECT_TRUE(written) << written.Message();
     return report;
 }
+
+// Sets (or with nullopt unsets) an environment variable for one test.
+class EnvVar {
+public:
+    EnvVar(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    ~EnvVar() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// A folder made read-only for the test, writable again afterwards so it can be removed.
+class ReadOnly {
+public:
+    explicit ReadOnly(std::string path) : path_(std::move(path)) {
+        namespace fs = std::filesystem;
+        fs::permissions(path_,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    }
+    ~ReadOnly() {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add, ec);
+    }
+
+private:
+    std::string path_;
+};
 
 } // namespace ov::test

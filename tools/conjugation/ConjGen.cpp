@@ -4,6 +4,7 @@
 #include "engine/Language.h"
 #include "tools/conjugation/Generator.h"
 #include "tools/conjugation/Plugins.h"
+#include "tools/conjugation/pt/PortugueseSource.h"
 
 #include <charconv>
 #include <fstream>
@@ -15,7 +16,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: orvanda-conjgen verbiste --lang L VERBS.xml TEMPLATES.xml OUT.tsv\n"
-    "       orvanda-conjgen generate --lang L PARADIGMS.tsv OUT.ovt REPORT.txt\n";
+    "       orvanda-conjgen generate --lang L PARADIGMS.tsv OUT.ovt REPORT.txt\n"
+    "       orvanda-conjgen gconjugue --lang portuguese SOURCE OUT.tsv REPORT.txt [EXPORT.txt...]\n";
 
 LanguageCode ParseLanguageArg(const std::string& text) {
     int code = 0;
@@ -115,6 +117,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (args[0] == "verbiste" && files.size() == 3) return Verbiste(language, files, out, err);
     if (args[0] == "generate" && files.size() == 3)
         return GenerateCommand(language, files, out, err);
+    if (args[0] == "gconjugue" && files.size() >= 3 && language == kPortuguese)
+        return PortugueseSourceCommand(files, out, err);
     err << kUsage;
     return 2;
 }

@@ -6,6 +6,7 @@
 #include "tools/conjugation/fr/FrenchPlugin.h"
 #include "tools/conjugation/fr/FrenchSource.h"
 #include "tools/conjugation/it/ItalianPlugin.h"
+#include "tools/conjugation/pt/PortuguesePlugin.h"
 
 namespace ov::conjgen {
 
@@ -16,6 +17,7 @@ const LanguagePlugin* FindPlugin(LanguageCode language) {
     static const ItalianPlugin italian;
     static const GermanPlugin german;
     static const EnglishPlugin english;
+    static const PortuguesePlugin portuguese;
     switch (language) {
     case kEnglish:
         return &english;
@@ -27,6 +29,8 @@ const LanguagePlugin* FindPlugin(LanguageCode language) {
         return &italian;
     case kGerman:
         return &german;
+    case kPortuguese:
+        return &portuguese;
     default:
         return nullptr;
     }
