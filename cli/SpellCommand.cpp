@@ -60,7 +60,6 @@ int SpellCommand(const std::vector<std::string>& arguments, Io io) {
             if (!FitsSpeller(number)) {
                 io.err << args.Prefix() << "a number of more than " << kMaxSpelledDigits
                        << " digits cannot be spelled\n";
-                io.out << '\n';
                 result = kFailure;
                 continue;
             }
@@ -88,11 +87,13 @@ int SpellCommand(const std::vector<std::string>& arguments, Io io) {
             continue;
         }
         io.out << '\n';
-        if (read == StreamLine::TooLong)
-            io.err << args.Prefix() << LineTooLongText(lineNumber) << "\n";
-        else
-            io.err << args.Prefix() << "line " << lineNumber << ": '" << line
-                   << "' is not a number: only the digits 0-9\n";
+        if (read == StreamLine::TooLong) {
+            io.err << args.Prefix() << LineTooLongText(lineNumber) << ": cannot be spelled\n";
+            if (result == kOk) result = kFailure;
+            continue;
+        }
+        io.err << args.Prefix() << "line " << lineNumber << ": '" << line
+               << "' is not a number: only the digits 0-9\n";
         result = kUsage;
     }
     return result;

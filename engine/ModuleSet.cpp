@@ -263,16 +263,23 @@ MergedCursor ModuleSet::Find(const char* text, LanguageCode language) const {
     auto under = [&](const MergedCursor& c) {
         return !c.AtEnd() && BeginsWithFolded(search.c_str(), c.ItemWord());
     };
-    if (matches(m)) return m;
-
     MergedCursor walk = m;
     if (!isPhrase) {
-        // A single word is looked for only among the items of that very word.
-        for (walk.StepNextEntry(); under(walk) && IsWordEnd(walk.ItemWord(), search.size());
-             walk.StepNextEntry())
-            if (matches(walk)) return walk;
-        return m;
+        // A single word is looked for only among the items of that very word, its own
+        // spelling ("Apple") before another case or accent of it ("apple").
+        auto exact = [&](const MergedCursor& c) { return matches(c) && c.EntryText() == phrase; };
+        if (exact(m)) return m;
+        std::optional<MergedCursor> folded;
+        if (matches(m)) folded = m;
+        walk.StepNextEntry();
+        for (int i = 0; i < kWalkBudget && under(walk) && IsWordEnd(walk.ItemWord(), search.size());
+             ++i, walk.StepNextEntry()) {
+            if (exact(walk)) return walk;
+            if (!folded && matches(walk)) folded = walk;
+        }
+        return folded ? *folded : m;
     }
+    if (matches(m)) return m;
 
     for (int i = 0; i < kWalkBudget && under(walk); ++i, walk.StepNextEntry())
         if (matches(walk)) return walk;

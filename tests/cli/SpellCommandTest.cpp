@@ -102,10 +102,11 @@ TEST(SpellCommand, NumbersTooLongToNameAreRefusedAtOnce) {
     EXPECT_EQ(r.out, "two\n");
     EXPECT_NE(r.err.find("cannot be spelled"), std::string::npos);
 
-    // A million digits on standard input are refused without being held or spelled.
+    // A million digits on standard input are refused without being held or spelled; the
+    // output keeps one line per input line.
     r = RunCli({"spell", "--lang", "de", "--stdin"}, "3\n" + std::string(1000000, '5') + "\n4\n");
     EXPECT_EQ(r.code, kFailure);
-    EXPECT_EQ(r.out, "drei\nvier\n");
+    EXPECT_EQ(r.out, "drei\n\nvier\n");
 }
 
 } // namespace
