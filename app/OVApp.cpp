@@ -139,7 +139,8 @@ bool OVApp::start() {
     doc_ = std::make_unique<OVDoc>(strings_);
     doc_->setMessageSink([this](const QString& text) { messageBox(text); });
     doc_->setFormatUpdater([this](const QString& moduleFolder) {
-        updateModuleFormats(moduleFolder, strings_, [this](const QString& text) { messageBox(text); });
+        updateModuleFormats(moduleFolder, strings_,
+                            [this](const QString& text) { messageBox(text); });
     });
     doc_->open(programFolder_);
 

@@ -77,8 +77,10 @@ bool OVDoc::open(const QString& programFolder) {
     for (const SkippedModule& s : scan.skipped) {
         if (s.reason != SkipReason::Refused || !messages_) continue;
         const auto [first, second] = pairOf(s.module.header);
-        messages_(invalidModuleMessage(strings_, QFileInfo(QFile::decodeName(QByteArray::fromStdString(s.module.path))).fileName(),
-                                       first, second));
+        messages_(invalidModuleMessage(
+            strings_,
+            QFileInfo(QFile::decodeName(QByteArray::fromStdString(s.module.path))).fileName(),
+            first, second));
     }
     return true;
 }

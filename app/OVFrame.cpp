@@ -224,16 +224,15 @@ void OVFrame::keepFrameOn(const QRect& desktop, int waits) {
     const QRect frame = frameGeometry();
     // The frame's size is known once the window manager has framed the window.
     if (frame == client && waits > 0) {
-        QTimer::singleShot(kFrameWait, this, [this, desktop, waits] {
-            keepFrameOn(desktop, waits - 1);
-        });
+        QTimer::singleShot(kFrameWait, this,
+                           [this, desktop, waits] { keepFrameOn(desktop, waits - 1); });
         return;
     }
-    const QRect fitted = clientRectWithin(
-        client,
-        QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                 frame.right() - client.right(), frame.bottom() - client.bottom()),
-        desktop);
+    const QRect fitted =
+        clientRectWithin(client,
+                         QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                  frame.right() - client.right(), frame.bottom() - client.bottom()),
+                         desktop);
     if (fitted != client) setGeometry(fitted);
 }
 

@@ -39,7 +39,8 @@ void BM_Import20000Lines(benchmark::State& state) {
         ModuleSet set;
         set.SetActivePair(kEnglish, kFrench);
         state.ResumeTiming();
-        if (Status imported = AddEntriesFromText(text, set, Folder(*dir), kEnglish, kFrench, nullptr);
+        if (Status imported =
+                AddEntriesFromText(text, set, Folder(*dir), kEnglish, kFrench, nullptr);
             !imported) {
             state.SkipWithError(imported.Message().c_str());
             break;

@@ -49,7 +49,8 @@ std::optional<std::string> Args::Option(std::string_view name) {
 
 std::vector<std::string> Args::Options(std::string_view name) {
     std::vector<std::string> values;
-    while (std::optional<std::string> v = Option(name)) values.push_back(std::move(*v));
+    while (std::optional<std::string> v = Option(name))
+        values.push_back(std::move(*v));
     return values;
 }
 
@@ -127,11 +128,14 @@ int Args::UsageError(std::ostream& err) const {
     return kUsage;
 }
 
-std::string Args::Prefix() const { return program_ + " " + command_ + ": "; }
+std::string Args::Prefix() const {
+    return program_ + " " + command_ + ": ";
+}
 
 std::optional<Encoding> ParseEncoding(std::string_view name) {
     std::string n;
-    for (char c : name) n += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    for (char c : name)
+        n += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
     if (n == "cp1252" || n == "windows-1252" || n == "latin1") return Encoding::Cp1252;
     if (n == "utf-8" || n == "utf8") return Encoding::Utf8;
     return std::nullopt;
@@ -185,6 +189,8 @@ std::string ProgramDir() {
     return exe.parent_path().string();
 }
 
-std::string DefaultDictionaryDir() { return ProgramDir() + "/dictionaries"; }
+std::string DefaultDictionaryDir() {
+    return ProgramDir() + "/dictionaries";
+}
 
 } // namespace ov::cli

@@ -33,14 +33,18 @@ int BuildCommand(const std::vector<std::string>& input, Io io) {
     const std::optional<std::string> version = args.Option("--format-version");
     const std::optional<Encoding> encoding = args.TextEncoding(Encoding::Utf8);
     const auto rest = args.Operands(2);
-    if (languagesCut) args.Fail("--languages needs two languages");
-    else if (!first) args.Fail("--languages is required");
+    if (languagesCut)
+        args.Fail("--languages needs two languages");
+    else if (!first)
+        args.Fail("--languages is required");
     std::optional<LanguageCode> a, b;
     if (args.Ok()) {
         a = ParseLanguage(*first);
         b = ParseLanguage(*second);
-        if (!a || !b) args.Fail("unknown language '" + (!a ? *first : *second) + "'");
-        else if (*a == 0 && *b == 0) args.Fail("a module needs at least one language");
+        if (!a || !b)
+            args.Fail("unknown language '" + (!a ? *first : *second) + "'");
+        else if (*a == 0 && *b == 0)
+            args.Fail("a module needs at least one language");
     }
     std::uint8_t formatVersion = kCurrentFormatVersion;
     if (args.Ok() && version) {

@@ -72,8 +72,9 @@ std::string FolderNames(const DictionaryFolders& folders) {
 int ActivatePair(const Args& args, const DictionaryFolders& folders, const PairArg& pair,
                  ModuleSet& set, std::ostream& err) {
     if (!RegisterModules(args, folders, set, err)) return kFailure;
-    const std::string pairName = std::string(LanguageName(pair.search)) + "-" +
-                                 (pair.target == kNeutral ? "thesaurus" : LanguageName(pair.target));
+    const std::string pairName =
+        std::string(LanguageName(pair.search)) + "-" +
+        (pair.target == kNeutral ? "thesaurus" : LanguageName(pair.target));
     if (set.CountOfPair(pair.search, pair.target) == 0) {
         err << args.Prefix() << "no module of the pair " << pairName << " in "
             << FolderNames(folders) << "\n";
@@ -95,11 +96,16 @@ namespace {
 std::string Escaped(const std::string& utf8) {
     std::string out;
     for (char c : utf8) {
-        if (c == '\t') out += "\\t";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\\') out += "\\\\";
-        else out += c;
+        if (c == '\t')
+            out += "\\t";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\\')
+            out += "\\\\";
+        else
+            out += c;
     }
     return out;
 }
@@ -159,7 +165,8 @@ std::size_t PrintLines(MergedCursor& cursor, OutputLimit limit, bool tsv, std::o
         std::string text = Cp1252ToUtf8(cursor.Text());
         std::string note = Cp1252ToUtf8(cursor.Note());
         if (tsv) {
-            out << (translation ? 'T' : 'E') << '\t' << Escaped(text) << '\t' << Escaped(note) << '\n';
+            out << (translation ? 'T' : 'E') << '\t' << Escaped(text) << '\t' << Escaped(note)
+                << '\n';
         } else {
             std::string indent = translation ? "    " : "";
             std::string line = indent;

@@ -62,8 +62,7 @@ int DeleteCommand(const std::vector<std::string>& argv, Io io) {
     std::vector<Found> found;
     for (bool strict : {true, false}) {
         for (MergedCursor c = set.Find(key.c_str(), language);
-             !c.AtEnd() && BeginsWithFolded(key.c_str(), c.ItemWord());
-             c.StepNextEntry()) {
+             !c.AtEnd() && BeginsWithFolded(key.c_str(), c.ItemWord()); c.StepNextEntry()) {
             if (!Matches(c, word, strict)) continue;
             std::string entry = Shown(c.Text(), c.Note());
             if (!translationText) {
@@ -80,8 +79,8 @@ int DeleteCommand(const std::vector<std::string>& argv, Io io) {
     if (translationText) what += " = " + Shown(translation.headword, translation.headwordNote);
     if (found.empty()) {
         io.err << args.Prefix() << (translationText ? "no line '" : "no entry '") << what
-               << "' in the pair " << LanguageName(pair->search) << "-" << LanguageName(pair->target)
-               << "\n";
+               << "' in the pair " << LanguageName(pair->search) << "-"
+               << LanguageName(pair->target) << "\n";
         return kFailure;
     }
     if (found.size() > 1) {

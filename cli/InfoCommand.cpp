@@ -49,8 +49,8 @@ void Describe(LanguageModule& m, std::ostream& out) {
 
     out << "  languages:      " << h.firstLanguage << " " << LanguageName(h.firstLanguage) << ", "
         << h.secondLanguage << " " << LanguageName(h.secondLanguage) << "\n";
-    out << "  kind:           " << Kind(h) << ", " << (m.IsUserModule() ? "user module" : "maker module")
-        << "\n";
+    out << "  kind:           " << Kind(h) << ", "
+        << (m.IsUserModule() ? "user module" : "maker module") << "\n";
     int version = FormatVersion(h.flags);
     out << "  format version: " << (version >> 4) << "." << (version & 15)
         << (NeedsFormatUpdate(h.flags) ? " (needs a format update)" : "") << "\n";

@@ -27,8 +27,10 @@ int PowerSearchCommand(const std::vector<std::string>& argv, Io io) {
     std::size_t unmapped = 0;
     std::string pattern = Utf8ToCp1252((*rest)[0], &unmapped);
     // The replacement byte would be a wildcard in an expression.
-    if (unmapped > 0) args.Fail("the pattern holds characters that Windows-1252 cannot represent");
-    else if (pattern.empty()) args.Fail("the pattern is empty");
+    if (unmapped > 0)
+        args.Fail("the pattern holds characters that Windows-1252 cannot represent");
+    else if (pattern.empty())
+        args.Fail("the pattern is empty");
     if (!args.Ok()) return args.UsageError(io.err);
 
     ModuleSet set;

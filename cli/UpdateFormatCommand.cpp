@@ -106,8 +106,7 @@ int UpdateFormatCommand(const std::vector<std::string>& argv, Io io) {
     if (result.cancelled) io.out << ", " << result.notStarted.size() << " left by the cancel";
     io.out << "\n";
     for (const auto& [path, why] : result.failed)
-        io.err << args.Prefix() << path << ": " << why
-               << " (the module keeps its old format)\n";
+        io.err << args.Prefix() << path << ": " << why << " (the module keeps its old format)\n";
     if (result.cancelled)
         io.err << args.Prefix() << "cancelled; the modules not converted keep their old format\n";
     return result.failed.empty() && !result.cancelled ? kOk : kFailure;

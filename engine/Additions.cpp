@@ -23,7 +23,9 @@ namespace {
 
 using LineResult = UserModuleEdit::LineResult;
 
-inline unsigned char U(char c) { return static_cast<unsigned char>(c); }
+inline unsigned char U(char c) {
+    return static_cast<unsigned char>(c);
+}
 
 // An edit of an open user module, and how to put its result back.
 class ModuleEditor {
@@ -58,7 +60,8 @@ public:
         }
         Result<ModuleImage> image = ModuleImage::Parse(*loaded);
         if (!image)
-            return Status::Failure(name + " is damaged (" + image.Message() + "); nothing was changed");
+            return Status::Failure(name + " is damaged (" + image.Message() +
+                                   "); nothing was changed");
         edit_.emplace(std::move(*image));
         return {};
     }
@@ -71,7 +74,8 @@ public:
     Status Store() {
         const ModuleImage& image = edit_->Image();
         std::optional<ModuleImage::Layout> layout = image.LayOut();
-        if (!layout) return Status::Failure("the additions module would pass the 16 MiB offset limit");
+        if (!layout)
+            return Status::Failure("the additions module would pass the 16 MiB offset limit");
         if (Status s = module_.Replace(image.Serialize(*layout)); !s) return s;
         stale_ = false;
         return {};
@@ -164,7 +168,8 @@ Result<LanguageModule*> OpenAdditionsModule(ModuleSet& set, LanguageCode a, Lang
         // has made (a module skipped at start, or a file put back by hand).
         Result<ModuleHeader> header = ReadHeader(path);
         if (!header)
-            return fail(path + " is not a usable module (" + header.Message() + "); it was left as it is");
+            return fail(path + " is not a usable module (" + header.Message() +
+                        "); it was left as it is");
         const ModuleHeader& h = *header;
         if (h.firstLanguage != a || h.secondLanguage != b)
             return fail(path + " holds another language pair; it was left as it is");
@@ -269,7 +274,8 @@ Status AddEntriesFromText(std::string_view text, ModuleSet& set, const std::stri
             if (Status saved = editor.Store(); !saved) {
                 r.added = 0;
                 r.saved = false;
-                return Status::Failure(stop ? saved.Message() : stop.Message() + "; " + saved.Message());
+                return Status::Failure(stop ? saved.Message()
+                                            : stop.Message() + "; " + saved.Message());
             }
         }
         return stop;
@@ -313,8 +319,9 @@ Status DeleteCursorLine(const EntryCursor& cursor) {
         }
         ModuleEditor editor(*module);
         if (Status s = editor.Load(); !s) return s;
-        if (Status s = editor.Edit().DeleteLine(area, text, note, targetText ? &*targetText : nullptr,
-                                                targetNote ? &*targetNote : nullptr);
+        if (Status s =
+                editor.Edit().DeleteLine(area, text, note, targetText ? &*targetText : nullptr,
+                                         targetNote ? &*targetNote : nullptr);
             !s)
             return s;
         return editor.Store();

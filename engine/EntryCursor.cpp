@@ -118,7 +118,9 @@ void EntryCursor::Find(const char* text) {
     *this = FindInModule(module_, text, language);
 }
 
-bool EntryCursor::IsThesaurus() const { return module_ && module_->IsThesaurus(); }
+bool EntryCursor::IsThesaurus() const {
+    return module_ && module_->IsThesaurus();
+}
 
 LanguageCode EntryCursor::Language() const {
     // By the range's start: a cursor at the end of index A stands at offset B.
@@ -328,11 +330,13 @@ EntryCursor FindInModule(LanguageModule* module, const char* text, LanguageCode 
         const std::uint32_t first = c.Position();
         std::uint32_t limit = end;
         if (!prefix.empty() && IsLetterChar(static_cast<unsigned char>(prefix.back()))) {
-            prefix.back() = static_cast<char>(FoldChar(static_cast<unsigned char>(prefix.back())) + 1);
+            prefix.back() =
+                static_cast<char>(FoldChar(static_cast<unsigned char>(prefix.back())) + 1);
             ParsedLine next = parsed;
             next.headword = prefix;
             std::vector<Keyword> nextWords = ExtractKeywords(prefix.c_str(), language);
-            EntryKey nextKey = TypedKey(next, nextWords.empty() ? keywords[0] : nextWords[0], language);
+            EntryKey nextKey =
+                TypedKey(next, nextWords.empty() ? keywords[0] : nextWords[0], language);
             limit = BinarySearch(*module, nextKey, language);
             if (limit < first) limit = first;
         }

@@ -53,7 +53,8 @@ bool KeyBefore(const EntryKey& a, const EntryKey& b) {
     if (c != 0) return c < 0;
     if (a.wordNumber != b.wordNumber) return a.wordNumber < b.wordNumber;
     if (a.wordCount == b.wordCount) {
-        c = CompareExact(a.hasText ? a.text.c_str() : nullptr, b.hasText ? b.text.c_str() : nullptr);
+        c = CompareExact(a.hasText ? a.text.c_str() : nullptr,
+                         b.hasText ? b.text.c_str() : nullptr);
         if (c != 0) return c < 0;
     } else {
         return a.wordCount < b.wordCount;

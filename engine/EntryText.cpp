@@ -9,11 +9,14 @@ namespace ov {
 
 namespace {
 
-inline unsigned char U(char c) { return static_cast<unsigned char>(c); }
+inline unsigned char U(char c) {
+    return static_cast<unsigned char>(c);
+}
 
 class Writer {
 public:
-    Writer(std::string& out, std::size_t capacity) : out_(out), limit_(capacity ? capacity - 1 : 0) {}
+    Writer(std::string& out, std::size_t capacity)
+        : out_(out), limit_(capacity ? capacity - 1 : 0) {}
     bool Room() const { return out_.size() < limit_; }
     void Put(char c) {
         if (Room()) out_.push_back(c);
@@ -35,7 +38,8 @@ std::size_t ParsePart(std::string_view line, std::size_t p, bool headwordPart, s
     while (!atStop(p)) {
         char c = line[p];
         if (IsSpaceChar(U(c))) {
-            while (p < line.size() && IsSpaceChar(U(line[p]))) ++p;
+            while (p < line.size() && IsSpaceChar(U(line[p])))
+                ++p;
             if (!atStop(p)) w.Put(' ');
             continue;
         }
@@ -53,25 +57,29 @@ std::size_t ParsePart(std::string_view line, std::size_t p, bool headwordPart, s
             std::string n;
             while (p < line.size() && line[p] != ']' && !(headwordPart && line[p] == '=')) {
                 if (IsSpaceChar(U(line[p]))) {
-                    while (p < line.size() && IsSpaceChar(U(line[p]))) ++p;
+                    while (p < line.size() && IsSpaceChar(U(line[p])))
+                        ++p;
                     if (!n.empty()) n.push_back(' ');
                     continue;
                 }
                 n.push_back(line[p]);
                 ++p;
             }
-            while (!n.empty() && n.back() == ' ') n.pop_back();
+            while (!n.empty() && n.back() == ' ')
+                n.pop_back();
             if (n.size() > kNoteCapacity - 1) n.resize(kNoteCapacity - 1);
             note = n;
             if (p < line.size() && line[p] == ']') ++p;
-            while (p < line.size() && IsSpaceChar(U(line[p]))) ++p;
+            while (p < line.size() && IsSpaceChar(U(line[p])))
+                ++p;
             continue;
         }
         if (line.compare(p, 5, "PRON:") == 0) pron = true;
         w.Put(c);
         ++p;
     }
-    while (!text.empty() && IsSpaceChar(U(text.back()))) text.pop_back();
+    while (!text.empty() && IsSpaceChar(U(text.back())))
+        text.pop_back();
     return p;
 }
 
@@ -85,7 +93,8 @@ bool SenseNumber(const char* text, unsigned long& number) {
     if (*p == '{') ++p;
     if (!IsDigitChar(U(*p))) return false;
     number = 0;
-    while (IsDigitChar(U(*p)) && number < 100000000) number = number * 10 + unsigned(*p++ - '0');
+    while (IsDigitChar(U(*p)) && number < 100000000)
+        number = number * 10 + unsigned(*p++ - '0');
     return true;
 }
 
@@ -103,9 +112,11 @@ char ParseEntryLine(std::string_view line, ParsedLine& out, std::size_t headword
                     std::size_t translationCapacity) {
     out = ParsedLine{};
     std::size_t p = 0;
-    while (p < line.size() && IsSpaceChar(U(line[p]))) ++p;
+    while (p < line.size() && IsSpaceChar(U(line[p])))
+        ++p;
     p = ParsePart(line, p, true, out.headword, out.headwordNote, headwordCapacity);
-    while (p < line.size() && line[p] != '=') ++p;
+    while (p < line.size() && line[p] != '=')
+        ++p;
     if (p >= line.size()) return out.separator = 0;
     ++p;
     out.separator = '=';
@@ -113,7 +124,8 @@ char ParseEntryLine(std::string_view line, ParsedLine& out, std::size_t headword
         out.separator = line[p];
         p += 2;
     }
-    while (p < line.size() && IsSpaceChar(U(line[p]))) ++p;
+    while (p < line.size() && IsSpaceChar(U(line[p])))
+        ++p;
     ParsePart(line, p, false, out.translation, out.translationNote, translationCapacity);
     return out.separator;
 }
@@ -125,8 +137,10 @@ void ApplyNoteRule(std::string& line) {
         std::ptrdiff_t i = from;
         for (; i >= 0 && line[static_cast<std::size_t>(i)] != '='; --i) {
             char& c = line[static_cast<std::size_t>(i)];
-            if (c == '[') c = '(';
-            else if (c == ']') c = ')';
+            if (c == '[')
+                c = '(';
+            else if (c == ']')
+                c = ')';
         }
         return i;
     };
@@ -146,12 +160,18 @@ std::string EscapeSourceText(std::string_view text) {
     bool pron = text.find("PRON:") != std::string_view::npos;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
-        if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\\') out += "\\\\";
-        else if (c == '=') out += "\\x3D";
-        else if (c == ']' && i + 1 == text.size() && !pron) out += "\\x5D";
-        else out += c;
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\\')
+            out += "\\\\";
+        else if (c == '=')
+            out += "\\x3D";
+        else if (c == ']' && i + 1 == text.size() && !pron)
+            out += "\\x5D";
+        else
+            out += c;
     }
     return out;
 }
@@ -194,7 +214,8 @@ void ParseSourceSide(std::string_view side, std::string& text, std::string& note
     s.reserve(side.size());
     for (std::size_t i = 0; i < side.size();) {
         if (IsSpaceChar(U(side[i]))) {
-            while (i < side.size() && IsSpaceChar(U(side[i]))) ++i;
+            while (i < side.size() && IsSpaceChar(U(side[i])))
+                ++i;
             if (!s.empty() && i < side.size()) s += ' ';
             continue;
         }
@@ -204,11 +225,14 @@ void ParseSourceSide(std::string_view side, std::string& text, std::string& note
         std::size_t open = s.rfind('[');
         if (open != std::string::npos) {
             note = s.substr(open + 1, s.size() - open - 2);
-            while (!note.empty() && note.front() == ' ') note.erase(0, 1);
-            while (!note.empty() && note.back() == ' ') note.pop_back();
+            while (!note.empty() && note.front() == ' ')
+                note.erase(0, 1);
+            while (!note.empty() && note.back() == ' ')
+                note.pop_back();
             if (note.size() > kNoteCapacity - 1) note.resize(kNoteCapacity - 1);
             s.resize(open);
-            while (!s.empty() && s.back() == ' ') s.pop_back();
+            while (!s.empty() && s.back() == ' ')
+                s.pop_back();
         }
     }
     text = UnescapeSourceText(s);
@@ -225,7 +249,8 @@ char ParseSourceLine(std::string_view line, ParsedLine& out) {
     }
     std::size_t rest = eq + 1;
     out.separator = '=';
-    if (rest + 1 < line.size() && (line[rest] == '<' || line[rest] == '>') && line[rest + 1] == '=') {
+    if (rest + 1 < line.size() && (line[rest] == '<' || line[rest] == '>') &&
+        line[rest + 1] == '=') {
         out.separator = line[rest];
         rest += 2;
     }
@@ -294,20 +319,25 @@ std::string ThesaurusLines(const char* group, const char* headword) {
     if (!group) return out;
     const char* p = group;
     const char* firstLineEnd = p;
-    while (*firstLineEnd && *firstLineEnd != '\n' && *firstLineEnd != '\r') ++firstLineEnd;
+    while (*firstLineEnd && *firstLineEnd != '\n' && *firstLineEnd != '\r')
+        ++firstLineEnd;
     const char* labelStart = p;
-    while (labelStart < firstLineEnd && !IsLetterChar(U(*labelStart))) ++labelStart;
+    while (labelStart < firstLineEnd && !IsLetterChar(U(*labelStart)))
+        ++labelStart;
     const char* labelEnd = labelStart;
-    while (labelEnd < firstLineEnd && *labelEnd != '.') ++labelEnd;
+    while (labelEnd < firstLineEnd && *labelEnd != '.')
+        ++labelEnd;
     std::string label(labelStart, labelEnd);
 
     p = firstLineEnd;
     bool first = true;
     std::string line;
     while (*p) {
-        while (*p == '\n' || *p == '\r') ++p;
+        while (*p == '\n' || *p == '\r')
+            ++p;
         const char* end = p;
-        while (*end && *end != '\n' && *end != '\r') ++end;
+        while (*end && *end != '\n' && *end != '\r')
+            ++end;
         if (end == p) break;
         line.assign(p, end);
         p = end;

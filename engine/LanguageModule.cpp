@@ -32,7 +32,9 @@ bool ReadAt(int fd, std::uint8_t* out, std::size_t n, std::uint64_t offset, std:
 
 } // namespace
 
-LanguageModule::~LanguageModule() { Close(); }
+LanguageModule::~LanguageModule() {
+    Close();
+}
 
 void LanguageModule::Close() {
     if (fd_ >= 0) ::close(fd_);
@@ -79,13 +81,14 @@ bool LanguageModule::Open(const std::string& path) {
     }
     std::uint32_t first = std::max<std::uint32_t>(
         kInitialPages, (kHeaderSize + kNoteSize * h.noteCount + kPageSize - 1) / kPageSize);
-    std::uint32_t bytesToRead =
-        static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t(first) * kPageSize, h.fileSize));
+    std::uint32_t bytesToRead = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(std::uint64_t(first) * kPageSize, h.fileSize));
     if (!ReadAt(fd_, image_.data(), bytesToRead, 0, &got) || got != bytesToRead) {
         Close();
         return false;
     }
-    for (std::uint32_t p = 0; p < first && p < pages_.size(); ++p) pages_[p] = 1;
+    for (std::uint32_t p = 0; p < first && p < pages_.size(); ++p)
+        pages_[p] = 1;
     open_ = true;
     LoadNotes();
     std::uint32_t check = static_cast<std::uint32_t>(h.CheckBlockOffset());
@@ -105,7 +108,8 @@ void LanguageModule::LoadNotes() {
     for (std::uint32_t i = 0; i < header_.noteCount; ++i) {
         std::uint32_t at = kHeaderSize + kNoteSize * i;
         char note[kNoteSize + 1] = {};
-        for (std::uint32_t k = 0; k < kNoteSize; ++k) note[k] = static_cast<char>(GetByte(at + k));
+        for (std::uint32_t k = 0; k < kNoteSize; ++k)
+            note[k] = static_cast<char>(GetByte(at + k));
         notes_.emplace_back(note);
     }
 }
@@ -113,7 +117,8 @@ void LanguageModule::LoadNotes() {
 bool LanguageModule::LoadPage(std::uint32_t page) {
     if (fd_ < 0) return false;
     std::uint64_t start = std::uint64_t(page) * kPageSize;
-    std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kPageSize, header_.fileSize - start));
+    std::size_t n =
+        static_cast<std::size_t>(std::min<std::uint64_t>(kPageSize, header_.fileSize - start));
     std::size_t got = 0;
     if (!ReadAt(fd_, image_.data() + start, n, start, &got)) return false;
     // A file cut short since Open reads as zeros past its end, as it always has.
@@ -125,7 +130,8 @@ bool LanguageModule::LoadPage(std::uint32_t page) {
 bool LanguageModule::EnsureRange(std::uint32_t offset, std::uint32_t length) {
     if (pages_.empty() || length == 0) return true;
     std::uint32_t last = static_cast<std::uint32_t>(
-        (std::min<std::uint64_t>(std::uint64_t(offset) + length, header_.fileSize) - 1) / kPageSize);
+        (std::min<std::uint64_t>(std::uint64_t(offset) + length, header_.fileSize) - 1) /
+        kPageSize);
     bool ok = true;
     for (std::uint32_t p = offset / kPageSize; p <= last; ++p)
         if (!pages_[p] && !LoadPage(p)) ok = false;
@@ -205,11 +211,13 @@ void LanguageModule::ReadText(std::uint32_t record, std::string& out) {
         // Find the terminator first, then unscramble the run in one go.
         const std::uint8_t* from = image_.data() + at;
         const void* zero = std::memchr(from, kScrambledZero, chunkEnd - at);
-        std::size_t n = zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - from)
-                             : chunkEnd - at;
+        std::size_t n =
+            zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - from)
+                 : chunkEnd - at;
         std::size_t old = out.size();
         out.resize(old + n);
-        for (std::size_t i = 0; i < n; ++i) out[old + i] = static_cast<char>(kUnscrambleTable[from[i]]);
+        for (std::size_t i = 0; i < n; ++i)
+            out[old + i] = static_cast<char>(kUnscrambleTable[from[i]]);
         if (zero) return;
         at = chunkEnd;
     }
@@ -236,7 +244,9 @@ std::size_t LanguageModule::ReadText(std::uint32_t record, char* buffer, std::si
     return n;
 }
 
-const char* LanguageModule::NoteOf(std::uint32_t record) { return Note(GetByte(record)); }
+const char* LanguageModule::NoteOf(std::uint32_t record) {
+    return Note(GetByte(record));
+}
 
 const char* LanguageModule::Note(std::size_t index) const {
     return index < notes_.size() ? notes_[index].c_str() : "";

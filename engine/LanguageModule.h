@@ -62,10 +62,12 @@ public:
     int LinkCount(std::uint32_t record) { return GetByte(record + 1); }
     // The record linked by link j (0-based) of a record.
     std::uint32_t Link(std::uint32_t record, int j) {
-        return Read24(static_cast<std::uint32_t>(LinkOffset(record, static_cast<std::uint64_t>(j))));
+        return Read24(
+            static_cast<std::uint32_t>(LinkOffset(record, static_cast<std::uint64_t>(j))));
     }
     std::uint32_t TextOffset(std::uint32_t record) {
-        return static_cast<std::uint32_t>(RecordTextOffset(record, static_cast<std::uint64_t>(LinkCount(record))));
+        return static_cast<std::uint32_t>(
+            RecordTextOffset(record, static_cast<std::uint64_t>(LinkCount(record))));
     }
     // Unscrambled text of a record, up to its terminator or the end of the file.
     void ReadText(std::uint32_t record, std::string& out);

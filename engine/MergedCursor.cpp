@@ -1,7 +1,7 @@
 #include "engine/MergedCursor.h"
 
-#include "engine/LanguageModule.h"
 #include "engine/Additions.h"
+#include "engine/LanguageModule.h"
 #include "engine/Text.h"
 
 #include <algorithm>
@@ -150,18 +150,24 @@ void MergedCursor::StepPrevious() {
 }
 
 void MergedCursor::Next() {
-    if (filter_) filter_->Next(*this);
-    else StepNext();
+    if (filter_)
+        filter_->Next(*this);
+    else
+        StepNext();
 }
 
 void MergedCursor::NextEntry() {
-    if (filter_) filter_->Advance(*this);
-    else StepNextEntry();
+    if (filter_)
+        filter_->Advance(*this);
+    else
+        StepNextEntry();
 }
 
 void MergedCursor::Previous() {
-    if (filter_) filter_->Previous(*this);
-    else StepPrevious();
+    if (filter_)
+        filter_->Previous(*this);
+    else
+        StepPrevious();
 }
 
 void MergedCursor::StartOfEntry() {
@@ -172,10 +178,13 @@ void MergedCursor::StartOfEntry() {
         if (AtStart()) return;
         Previous();
     }
-    for (int i = 0; i < kLimit && OnSubLine() && !AtStart(); ++i) Previous();
+    for (int i = 0; i < kLimit && OnSubLine() && !AtStart(); ++i)
+        Previous();
 }
 
-bool MergedCursor::AtEnd() const { return count_ == 0 || Current().cursor.AtEnd(); }
+bool MergedCursor::AtEnd() const {
+    return count_ == 0 || Current().cursor.AtEnd();
+}
 
 void MergedCursor::SeekAll(bool toEnd) {
     for (int i = 0; i < count_; ++i) {
@@ -186,8 +195,12 @@ void MergedCursor::SeekAll(bool toEnd) {
     ChooseCurrent();
 }
 
-void MergedCursor::ToStart() { SeekAll(false); }
-void MergedCursor::ToEnd() { SeekAll(true); }
+void MergedCursor::ToStart() {
+    SeekAll(false);
+}
+void MergedCursor::ToEnd() {
+    SeekAll(true);
+}
 
 void MergedCursor::StartRangesHere() {
     for (int i = 0; i < count_; ++i) {
@@ -259,7 +272,8 @@ void MergedCursor::GoToSubLine(int k) {
     }
     ChooseCurrent();
     if (k > limit) k = limit;
-    for (int i = 0; i < k; ++i) StepNext();
+    for (int i = 0; i < k; ++i)
+        StepNext();
 }
 
 const std::string& MergedCursor::Text() const {
@@ -294,8 +308,12 @@ int MergedCursor::WordEnd() const {
     return static_cast<int>(i < text.size() ? i : text.size());
 }
 
-bool MergedCursor::OnSubLine() const { return !AtEnd() && Current().cursor.OnSubLine(); }
-bool MergedCursor::IsThesaurus() const { return count_ > 0 && Current().cursor.IsThesaurus(); }
+bool MergedCursor::OnSubLine() const {
+    return !AtEnd() && Current().cursor.OnSubLine();
+}
+bool MergedCursor::IsThesaurus() const {
+    return count_ > 0 && Current().cursor.IsThesaurus();
+}
 LanguageCode MergedCursor::Language() const {
     return count_ > 0 ? Current().cursor.Language() : LanguageCode(0);
 }

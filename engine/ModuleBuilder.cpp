@@ -54,7 +54,8 @@ void ModuleBuilder::AddLine(std::string_view line) {
         // No module text may be longer than a source line: export takes one as damage.
         ++report_.lines;
         ++report_.skipped;
-        Notice(number, "a line longer than " + std::to_string(kMaxLineLength) + " bytes, not stored",
+        Notice(number,
+               "a line longer than " + std::to_string(kMaxLineLength) + " bytes, not stored",
                line.substr(0, 60));
         return;
     }
@@ -87,8 +88,10 @@ void ModuleBuilder::AddLine(std::string_view line) {
     if (options_.first > options_.second) {
         std::swap(l.headword, l.translation);
         std::swap(l.headwordNote, l.translationNote);
-        if (sep == '<') l.separator = '>';
-        else if (sep == '>') l.separator = '<';
+        if (sep == '<')
+            l.separator = '>';
+        else if (sep == '>')
+            l.separator = '<';
     }
     lines_.push_back(std::move(l));
 }
@@ -111,7 +114,8 @@ Status ModuleBuilder::Write(const std::string& path, BuildReport& report) {
     report = report_;
     std::vector<const Line*> all;
     all.reserve(lines_.size());
-    for (const Line& l : lines_) all.push_back(&l);
+    for (const Line& l : lines_)
+        all.push_back(&l);
 
     BuildReport::Part part;
     bool tooLarge = false;
@@ -149,13 +153,15 @@ Status ModuleBuilder::Write(const std::string& path, BuildReport& report) {
             prevK = k;
             acc += weight[i];
         }
-        report_.duplicates = report_.droppedLinks = report_.droppedNotes = report_.droppedKeywords = 0;
+        report_.duplicates = report_.droppedLinks = report_.droppedNotes = report_.droppedKeywords =
+            0;
         std::vector<BuildReport::Part> parts;
         bool fits = true;
         for (int k = 0; k < n && fits; ++k) {
             BuildReport::Part p;
             bool large = false;
-            Status s = WritePart(chunks[static_cast<std::size_t>(k)], PartPath(path, k + 1), p, large, n, k);
+            Status s = WritePart(chunks[static_cast<std::size_t>(k)], PartPath(path, k + 1), p,
+                                 large, n, k);
             if (!s) {
                 if (!large) return s;
                 fits = false;
@@ -227,9 +233,11 @@ Status ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std
         key += static_cast<char>(area);
         key += static_cast<char>(noteId);
         key += text;
-        auto [it, added] = recordIndex.try_emplace(std::move(key), static_cast<std::uint32_t>(records.size()));
+        auto [it, added] =
+            recordIndex.try_emplace(std::move(key), static_cast<std::uint32_t>(records.size()));
         if (added)
-            records.push_back(Record{static_cast<std::uint8_t>(area), static_cast<std::uint8_t>(noteId), &text, {}});
+            records.push_back(Record{
+                static_cast<std::uint8_t>(area), static_cast<std::uint8_t>(noteId), &text, {}});
         return it->second;
     };
     auto has = [&](std::uint32_t from, std::uint32_t to) {
@@ -283,11 +291,12 @@ Status ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std
     std::vector<LinkSortKey> order(records.size());
     for (std::uint32_t id = 0; id < records.size(); ++id) {
         const Record& r = records[id];
-        order[id] = MakeLinkSortKey(
-            TranslationView{langs[r.area], r.text->c_str(), notes[r.note].c_str()});
+        order[id] =
+            MakeLinkSortKey(TranslationView{langs[r.area], r.text->c_str(), notes[r.note].c_str()});
     }
     ModuleImage image;
-    for (std::uint32_t id = 0; id < records.size(); ++id) image.areas[records[id].area].push_back(id);
+    for (std::uint32_t id = 0; id < records.size(); ++id)
+        image.areas[records[id].area].push_back(id);
     progress(0.15);
     for (auto& a : image.areas)
         std::stable_sort(a.begin(), a.end(), [&](std::uint32_t x, std::uint32_t y) {
@@ -295,8 +304,9 @@ Status ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std
         });
     progress(0.25);
     for (Record& r : records) {
-        std::stable_sort(r.links.begin(), r.links.end(),
-                         [&](std::uint32_t x, std::uint32_t y) { return LinkBefore(order[x], order[y]); });
+        std::stable_sort(r.links.begin(), r.links.end(), [&](std::uint32_t x, std::uint32_t y) {
+            return LinkBefore(order[x], order[y]);
+        });
         part.links += r.links.size();
     }
 
@@ -346,14 +356,16 @@ Status ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std
         image.header.checkSecond = check.second;
     }
     image.notes.clear();
-    for (const std::string& n : notes) image.notes.push_back(MakeNote(n));
+    for (const std::string& n : notes)
+        image.notes.push_back(MakeNote(n));
     image.records.reserve(records.size());
     for (Record& r : records)
         image.records.push_back({r.note, r.area, *r.text, std::move(r.links)});
     for (int a = 0; a < 2; ++a) {
         image.indexes[a].reserve(items[a].size());
         for (const Item& item : items[a])
-            image.indexes[a].push_back({item.record, static_cast<std::uint8_t>(item.key.wordOffset)});
+            image.indexes[a].push_back(
+                {item.record, static_cast<std::uint8_t>(item.key.wordOffset)});
         std::vector<Item>().swap(items[a]);
     }
 
@@ -370,7 +382,8 @@ Status ModuleBuilder::WritePart(const std::vector<const Line*>& lines, const std
     }
     if (Status s = WriteFileAtomically(path, bytes); !s) return s;
     progress(1.0);
-    for (const std::string& m : messages) onMessage(m);
+    for (const std::string& m : messages)
+        onMessage(m);
     part.recordsA = image.areas[0].size();
     part.recordsB = image.areas[1].size();
     part.itemsA = image.indexes[0].size();

@@ -24,11 +24,13 @@ std::uint64_t ModuleHeader::CheckBlockOffset() const {
 Status CheckHeader(const ModuleHeader& h, std::uint64_t actualSize) {
     auto fail = [](const char* why) { return Status::Failure(why); };
     if (h.magic != kModuleMagic) return fail("not a language module (wrong magic number)");
-    if (h.fileSize > actualSize) return fail("the file is shorter than its header says (truncated)");
+    if (h.fileSize > actualSize)
+        return fail("the file is shorter than its header says (truncated)");
     const SectionLayout l = LayOutSections(h.noteCount, h.countA, h.countB);
     if (h.offsetA != l.offsetA) return fail("the note table and index A do not line up");
     if (h.offsetB != l.offsetB) return fail("index B does not follow index A");
-    if (h.recordsStart != l.recordsStart) return fail("the record area does not follow the indexes");
+    if (h.recordsStart != l.recordsStart)
+        return fail("the record area does not follow the indexes");
     if (h.recordsStart > h.fileSize || h.secondRecordsStart < h.recordsStart ||
         h.secondRecordsStart > h.fileSize)
         return fail("record area bounds are outside the file");
@@ -67,6 +69,8 @@ Result<ModuleHeader> ReadHeader(const std::string& path) {
     return h;
 }
 
-bool NeedsFormatUpdate(std::uint32_t flags) { return FormatVersion(flags) < kCurrentFormatVersion; }
+bool NeedsFormatUpdate(std::uint32_t flags) {
+    return FormatVersion(flags) < kCurrentFormatVersion;
+}
 
 } // namespace ov

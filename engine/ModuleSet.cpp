@@ -1,7 +1,7 @@
 #include "engine/ModuleSet.h"
 
-#include "engine/EntryText.h"
 #include "engine/EntryKey.h"
+#include "engine/EntryText.h"
 #include "engine/MergedCursor.h"
 #include "engine/Text.h"
 
@@ -22,7 +22,9 @@ bool ModuleSet::Add(std::unique_ptr<LanguageModule> module, const std::string& p
     return Add(std::move(module), path, *header);
 }
 
-bool ModuleSet::Add(const std::string& path) { return Add(std::make_unique<LanguageModule>(), path); }
+bool ModuleSet::Add(const std::string& path) {
+    return Add(std::make_unique<LanguageModule>(), path);
+}
 
 bool ModuleSet::Add(const std::string& path, const ModuleHeader& header) {
     return Add(std::make_unique<LanguageModule>(), path, header);

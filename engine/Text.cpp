@@ -14,9 +14,11 @@ namespace {
 
 constexpr std::array<unsigned char, 256> MakeFoldTable() {
     std::array<unsigned char, 256> t{};
-    for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
+    for (int i = 0; i < 256; ++i)
+        t[i] = static_cast<unsigned char>(i);
     auto range = [&t](int from, int to, unsigned char value) {
-        for (int i = from; i <= to; ++i) t[i] = value;
+        for (int i = from; i <= to; ++i)
+            t[i] = value;
     };
     t[0x8A] = 'S';
     t[0x8C] = 'O';
@@ -45,9 +47,12 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 
 constexpr std::array<unsigned char, 256> MakeLowerTable() {
     std::array<unsigned char, 256> t{};
-    for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
-    for (int i = 'A'; i <= 'Z'; ++i) t[i] = static_cast<unsigned char>(i + 32);
-    for (int i = 0xC0; i <= 0xDE; ++i) t[i] = static_cast<unsigned char>(i + 32);
+    for (int i = 0; i < 256; ++i)
+        t[i] = static_cast<unsigned char>(i);
+    for (int i = 'A'; i <= 'Z'; ++i)
+        t[i] = static_cast<unsigned char>(i + 32);
+    for (int i = 0xC0; i <= 0xDE; ++i)
+        t[i] = static_cast<unsigned char>(i + 32);
     t[0x8A] = 0x9A;
     t[0x8C] = 0x9C;
     t[0x9F] = 0xFF;
@@ -59,7 +64,8 @@ constexpr std::array<unsigned char, 256> kLower = MakeLowerTable();
 
 constexpr std::array<unsigned char, 256> MakeFoldLowerTable() {
     std::array<unsigned char, 256> t{};
-    for (int i = 0; i < 256; ++i) t[i] = kLower[kFold[i]];
+    for (int i = 0; i < 256; ++i)
+        t[i] = kLower[kFold[i]];
     return t;
 }
 constexpr std::array<unsigned char, 256> kFoldLower = MakeFoldLowerTable();
@@ -117,7 +123,8 @@ constexpr char32_t NextCharacter(std::u8string_view row, std::size_t& i) {
     if (lead < 0x80) return lead;
     const int extra = lead >= 0xE0 ? 2 : 1;
     char32_t cp = lead & (extra == 2 ? 0x0F : 0x1F);
-    for (int k = 0; k < extra; ++k) cp = (cp << 6) | (row[i++] & 0x3F);
+    for (int k = 0; k < extra; ++k)
+        cp = (cp << 6) | (row[i++] & 0x3F);
     return cp;
 }
 
@@ -145,7 +152,9 @@ constexpr std::array<unsigned char, 256> kWeight = MakeWeights();
 static_assert(kWeight[0] == 0 && kWeight[0xA7] == 1 && kWeight[0x95] == 2 && kWeight['a'] == 65 &&
               kWeight[0xC9] == 95 && kWeight['0'] == 181 && kWeight[0xFE] == 255);
 
-inline unsigned char U(char c) { return static_cast<unsigned char>(c); }
+inline unsigned char U(char c) {
+    return static_cast<unsigned char>(c);
+}
 
 // Reads a leading digit run as a 16-bit (wrapping) number.
 std::uint16_t ReadNumber(const char*& p) {
@@ -157,8 +166,7 @@ std::uint16_t ReadNumber(const char*& p) {
     return n;
 }
 
-template <typename Map>
-int Compare(const char* a, const char* b, Map map) {
+template <typename Map> int Compare(const char* a, const char* b, Map map) {
     if (!a) return b ? -1 : 0;
     if (!b) return 1;
     if (IsDigitChar(U(*a)) && IsDigitChar(U(*b))) {
@@ -178,16 +186,17 @@ int Compare(const char* a, const char* b, Map map) {
 }
 
 // Walks phrase and text together from the text's start; white-space runs match each other.
-template <typename Map>
-bool MatchesAt(const char* phrase, const char* text, Map map) {
+template <typename Map> bool MatchesAt(const char* phrase, const char* text, Map map) {
     const char* p = phrase;
     const char* t = text;
     for (;;) {
         if (*p == 0) return true;
         if (*t == 0) return false;
         if (IsSpaceChar(U(*p)) && IsSpaceChar(U(*t))) {
-            while (IsSpaceChar(U(*p))) ++p;
-            while (IsSpaceChar(U(*t))) ++t;
+            while (IsSpaceChar(U(*p)))
+                ++p;
+            while (IsSpaceChar(U(*t)))
+                ++t;
             continue;
         }
         if (map(U(*p)) != map(U(*t))) return false;
@@ -196,8 +205,7 @@ bool MatchesAt(const char* phrase, const char* text, Map map) {
     }
 }
 
-template <typename Map>
-std::uint16_t Find(const char* phrase, const char* text, Map map) {
+template <typename Map> std::uint16_t Find(const char* phrase, const char* text, Map map) {
     if (!phrase || !text) return kNotFound;
     if (*phrase == 0) return 0;
     for (std::size_t start = 0; text[start] != 0 && start < kNotFound; ++start)
@@ -214,6 +222,7 @@ struct StopWord {
 };
 
 // Windows-1252 bytes: \xE0 = à, \xEA = ê, \xE8 = è.
+// clang-format off
 constexpr StopWord kStopWords[] = {
     {kEnglish, "a"}, {kEnglish, "an"}, {kEnglish, "the"}, {kEnglish, "of"},
     {kEnglish, "for"}, {kEnglish, "with"}, {kEnglish, "this"}, {kEnglish, "these"},
@@ -259,6 +268,7 @@ constexpr StopWord kStopWords[] = {
     {kPortuguese, "aquilo"}, {kPortuguese, "aquele"}, {kPortuguese, "aquela"},
     {kPortuguese, "aqueles"}, {kPortuguese, "aquelas"},
 };
+// clang-format on
 
 struct PartsOfSpeech {
     const char* items[6];
@@ -288,7 +298,9 @@ bool IsSpaceChar(unsigned char c) {
     return c == 8 || c == 9 || c == 10 || c == 13 || c == 32 || c == 160;
 }
 
-bool IsDigitChar(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IsDigitChar(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool IsLetterChar(unsigned char c) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
@@ -296,23 +308,41 @@ bool IsLetterChar(unsigned char c) {
     return c >= 0xC0 && c != 0xD7 && c != 0xF7;
 }
 
-bool IsApostrophe(unsigned char c) { return c == '\'' || c == 0x92; }
+bool IsApostrophe(unsigned char c) {
+    return c == '\'' || c == 0x92;
+}
 
-unsigned char FoldAccent(unsigned char c) { return kFold[c]; }
-unsigned char ToLowerChar(unsigned char c) { return kLower[c]; }
-unsigned char FoldChar(unsigned char c) { return kFoldLower[c]; }
-unsigned char CollationWeight(unsigned char c) { return kWeight[c]; }
+unsigned char FoldAccent(unsigned char c) {
+    return kFold[c];
+}
+unsigned char ToLowerChar(unsigned char c) {
+    return kLower[c];
+}
+unsigned char FoldChar(unsigned char c) {
+    return kFoldLower[c];
+}
+unsigned char CollationWeight(unsigned char c) {
+    return kWeight[c];
+}
 
-int CompareExact(const char* a, const char* b) { return Compare(a, b, Identity); }
-int CompareFolded(const char* a, const char* b) { return Compare(a, b, Folded); }
+int CompareExact(const char* a, const char* b) {
+    return Compare(a, b, Identity);
+}
+int CompareFolded(const char* a, const char* b) {
+    return Compare(a, b, Folded);
+}
 
 bool IsPrefix(const char* prefix, const char* text) {
     if (!prefix || !text) return false;
     return std::strncmp(prefix, text, std::strlen(prefix)) == 0;
 }
 
-std::uint16_t FindFolded(const char* phrase, const char* text) { return Find(phrase, text, Folded); }
-std::uint16_t FindExact(const char* phrase, const char* text) { return Find(phrase, text, Identity); }
+std::uint16_t FindFolded(const char* phrase, const char* text) {
+    return Find(phrase, text, Folded);
+}
+std::uint16_t FindExact(const char* phrase, const char* text) {
+    return Find(phrase, text, Identity);
+}
 
 bool BeginsWithFolded(const char* phrase, const char* text) {
     return phrase && text && MatchesAt(phrase, text, Folded);
@@ -324,14 +354,18 @@ bool BeginsWithExact(const char* phrase, const char* text) {
 bool IsListItem(const char* item, const char* list) {
     if (!list || !item) return true;
     const char* p = list;
-    while (*p && !IsLetterChar(U(*p))) ++p;
+    while (*p && !IsLetterChar(U(*p)))
+        ++p;
     while (*p) {
         std::size_t i = 0;
-        while (item[i] && p[i] == item[i]) ++i;
+        while (item[i] && p[i] == item[i])
+            ++i;
         if (item[i] == 0 && !IsLetterChar(U(p[i]))) return true;
-        while (*p && *p != ',') ++p;
+        while (*p && *p != ',')
+            ++p;
         if (*p == ',') ++p;
-        while (*p && !IsLetterChar(U(*p))) ++p;
+        while (*p && !IsLetterChar(U(*p)))
+            ++p;
     }
     return false;
 }
@@ -351,7 +385,8 @@ int WordCount(const char* text) {
     bool afterSpace = true;
     for (const char* p = text; *p; ++p) {
         if (*p == '(') {
-            while (*p && *p != ')') ++p;
+            while (*p && *p != ')')
+                ++p;
             if (!*p) break;
             afterSpace = false;
             continue;
@@ -400,7 +435,8 @@ const char* WordAt(const char* text, int& skipped, char* out, std::size_t capaci
 bool IsStopWord(const char* word, LanguageCode language) {
     static const std::unordered_multimap<std::string_view, LanguageCode> table = [] {
         std::unordered_multimap<std::string_view, LanguageCode> t;
-        for (const StopWord& s : kStopWords) t.emplace(s.word, s.language);
+        for (const StopWord& s : kStopWords)
+            t.emplace(s.word, s.language);
         return t;
     }();
     if (!word) return false;
@@ -428,7 +464,8 @@ template <typename Sink> void ScanKeywords(const char* text, LanguageCode langua
             p = next;
 
             std::size_t len = std::strlen(word);
-            while (len > 0 && word[len - 1] == '-') word[--len] = 0;
+            while (len > 0 && word[len - 1] == '-')
+                word[--len] = 0;
             std::size_t elision = 0;
             if (len > 0 && IsApostrophe(U(word[0])))
                 elision = 1;
@@ -441,7 +478,8 @@ template <typename Sink> void ScanKeywords(const char* text, LanguageCode langua
             if (!reject && pass == 1) reject = restLen == 1 || IsStopWord(rest, language);
             if (!reject) {
                 std::size_t offset = static_cast<std::size_t>(wordStart - text) + elision;
-                if (!sink.Keep(rest, restLen, offset < kNotFound ? offset : kNotFound, number)) return;
+                if (!sink.Keep(rest, restLen, offset < kNotFound ? offset : kNotFound, number))
+                    return;
             }
             if (pass == 2 && sink.Size() == 1 && elision == 0 && *p == '.') return;
 

@@ -7,8 +7,8 @@
 #include "engine/EntryText.h"
 #include "engine/LanguageModule.h"
 #include "engine/MergedCursor.h"
-#include "engine/ModuleExport.h"
 #include "engine/ModuleCodec.h"
+#include "engine/ModuleExport.h"
 #include "engine/ModuleSet.h"
 #include "engine/Text.h"
 

@@ -15,6 +15,7 @@ BUILD_PACKAGES=(
   dbus xvfb xauth
   zlib1g-dev
   qt6-translations-l10n fonts-liberation2
+  clang-format
 )
 
 # Sources of the dictionaries that the run command builds (see docs/DATA.md). The tests

@@ -4,6 +4,9 @@ source "$(dirname "$0")/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}"
 
+say "Checking that the C++ files follow .clang-format"
+"$ROOT/scripts/check-format.sh"
+
 say "Building the libraries, the command line and their tests without Qt (build-core/)"
 configure_build build-core -DORVANDA_BUILD_GUI=OFF -DORVANDA_BUILD_TESTS=ON
 cmake --build "$ROOT/build-core" -j "$JOBS"

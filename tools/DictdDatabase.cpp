@@ -60,7 +60,8 @@ Status DictdDatabase::Open(const std::string& indexPath) {
     if (base.size() > 6 && base.compare(base.size() - 6, 6, ".index") == 0)
         base.resize(base.size() - 6);
     const bool compressed = std::filesystem::exists(base + ".dict.dz");
-    Result<std::string> dict = compressed ? ReadGzipFile(base + ".dict.dz") : ReadFileText(base + ".dict");
+    Result<std::string> dict =
+        compressed ? ReadGzipFile(base + ".dict.dz") : ReadFileText(base + ".dict");
     if (!dict) {
         if (compressed) return dict.GetStatus();
         return Status::Failure("cannot read " + base + ".dict.dz or " + base + ".dict");

@@ -17,7 +17,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: orvanda-conjgen verbiste --lang L VERBS.xml TEMPLATES.xml OUT.tsv\n"
     "       orvanda-conjgen generate --lang L PARADIGMS.tsv OUT.ovt REPORT.txt\n"
-    "       orvanda-conjgen gconjugue --lang portuguese SOURCE OUT.tsv REPORT.txt [EXPORT.txt...]\n";
+    "       orvanda-conjgen gconjugue --lang portuguese SOURCE OUT.tsv REPORT.txt "
+    "[EXPORT.txt...]\n";
 
 LanguageCode ParseLanguageArg(const std::string& text) {
     int code = 0;

@@ -34,7 +34,7 @@ struct GeneratorReport {
     std::size_t otherSpellings = 0; // further keys written with a verb's record
     // Verbs reproduced per candidate, in order of first use.
     std::vector<std::pair<std::string, std::size_t>> perCandidate;
-    std::vector<VerbNote> byRule;       // written under the plug-in's rule
+    std::vector<VerbNote> byRule; // written under the plug-in's rule
     // Written where the source lacks changes the verb needs (LanguagePlugin::LacksChange).
     std::vector<VerbNote> lackingChange;
     std::vector<VerbNote> unreproduced; // left out
