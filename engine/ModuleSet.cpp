@@ -281,10 +281,22 @@ MergedCursor ModuleSet::Find(const char* text, LanguageCode language) const {
         }
         return folded ? *folded : m;
     }
-    if (matches(m)) return m;
+    // A phrase typed as an entry is spelt ("Ice Age") lands on that entry rather than on
+    // another case of it ("ice age") when both exist.
+    auto ownSpelling = [&](const MergedCursor& found) {
+        if (found.EntryText() == phrase ||
+            CompareFolded(phrase.c_str(), found.EntryText().c_str()) != 0)
+            return found;
+        MergedCursor c = found;
+        c.StepNextEntry();
+        for (int i = 0; i < kWalkBudget && under(c); ++i, c.StepNextEntry())
+            if (matches(c) && c.EntryText() == phrase) return c;
+        return found;
+    };
+    if (matches(m)) return ownSpelling(m);
 
     for (int i = 0; i < kWalkBudget && under(walk); ++i, walk.StepNextEntry())
-        if (matches(walk)) return walk;
+        if (matches(walk)) return ownSpelling(walk);
     if (!under(walk)) return m;
 
     // A long run: the entries holding the phrase are found under a rarer keyword of it,
@@ -313,7 +325,7 @@ MergedCursor ModuleSet::Find(const char* text, LanguageCode language) const {
         break;
     }
     for (; under(walk); walk.StepNextEntry())
-        if (matches(walk)) return walk;
+        if (matches(walk)) return ownSpelling(walk);
     return m;
 }
 

@@ -485,7 +485,7 @@ TEST_F(Lookup, TypingLandsOnTheEntryAUserExpects) {
         {"APPL", "apple"},
         {"Apple", "Apple"},
         {"ICE", "ice"},
-        {"Ice", "Ice Age"},
+        {"Ice", "ice"}, // the word itself before a longer entry in the typed case
         {"ice age", "ice age"},
         {"ICE AGE", "ice age"},
         {"Ice Age", "Ice Age"},
