@@ -113,7 +113,7 @@ TEST_F(EnglishConjugatorTest, SpellingMarkers) {
     }
 }
 
-TEST_F(EnglishConjugatorTest, TextFieldsAndTheParticiple) {
+TEST_F(EnglishConjugatorTest, TextFieldsAndPastParticipleForms) {
     struct Case {
         const char* verb;
         int tense;

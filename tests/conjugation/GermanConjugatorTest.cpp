@@ -318,7 +318,7 @@ TEST_F(German, Umlaut) {
         EXPECT_EQ(c.Umlaut(k.letter), k.umlaut) << int(k.letter);
 }
 
-TEST_F(German, TrailingWordFollowsTheVerbAndPrecedesTheParticiple) {
+TEST_F(German, TrailingWordFollowsTheVerbAndPrecedesItsParticiple) {
     EXPECT_EQ(Form("Rad fahren", 2, 2), "fährst Rad");
     EXPECT_EQ(Form("Rad fahren", 3, 4), "fuhren Rad");
     EXPECT_EQ(Form("Rad fahren", 5, 1), "führe Rad");

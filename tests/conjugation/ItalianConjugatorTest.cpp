@@ -167,7 +167,7 @@ TEST(ItalianConjugator, AuxiliariesAndAndare) {
     EXPECT_EQ(Italian("andare", Record(2)).Form(12, 1), "andando");
 }
 
-TEST(ItalianConjugator, RecordOverridesThePreteriteAndTheParticiple) {
+TEST(ItalianConjugator, RecordOverridesPassatoRemotoAndPastParticiple) {
     // prendere: the model of credere with its own passato remoto and participle.
     Italian prendere("prendere",
                      Record(8, {{201, "presi"}, {203, "prese"}, {206, "presero"}, {208, "preso"}}));

@@ -207,7 +207,7 @@ TEST(FreedictImporter, AWordRepeatedInALaterSenseIsShownOnce) {
                                 }));
 }
 
-TEST(FreedictImporter, CombiningFormsAreNotedAfterThePartsOfSpeech) {
+TEST(FreedictImporter, CombiningFormsRankAfterEveryWordClass) {
     FreedictImporter importer(kFrench, kGerman);
     std::ostringstream out;
     SourceWriter writer(out);
