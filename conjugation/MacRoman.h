@@ -92,6 +92,25 @@ constexpr unsigned char FromDisplayChar(unsigned char c) {
     return detail::kFromDisplay[c];
 }
 
+// The internal byte of a plain vowel with an acute accent (a → á ...); any other byte
+// comes back unchanged.
+constexpr unsigned char WithAcute(unsigned char vowel) {
+    switch (vowel) {
+    case 'a':
+        return FromDisplayChar(0xE1);
+    case 'e':
+        return FromDisplayChar(0xE9);
+    case 'i':
+        return FromDisplayChar(0xED);
+    case 'o':
+        return FromDisplayChar(0xF3);
+    case 'u':
+        return FromDisplayChar(0xFA);
+    default:
+        return vowel;
+    }
+}
+
 // Whole texts; the output has the length of the input.
 std::string ToDisplay(std::string_view internal);
 std::string FromDisplay(std::string_view windows);

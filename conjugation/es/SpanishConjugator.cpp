@@ -38,11 +38,11 @@ constexpr Label kImperativePersons[6] = {
 // clang-format on
 
 // Internal (Mac OS Roman) bytes of the letters the rules write.
-constexpr unsigned char kAAcute = 0x87;
-constexpr unsigned char kEAcute = 0x8E;
-constexpr unsigned char kIAcute = 0x92;
-constexpr unsigned char kOAcute = 0x97;
-constexpr unsigned char kUAcute = 0x9C;
+constexpr unsigned char kAAcute = WithAcute('a');
+constexpr unsigned char kEAcute = WithAcute('e');
+constexpr unsigned char kIAcute = WithAcute('i');
+constexpr unsigned char kOAcute = WithAcute('o');
+constexpr unsigned char kUAcute = WithAcute('u');
 constexpr unsigned char kUDiaeresis = 0x9F;
 
 bool StartsWithAny(std::string_view ending, std::initializer_list<unsigned char> letters) {
@@ -251,20 +251,7 @@ int SpanishConjugator::ConjugateFromModel(int tense, int person, TextBuffer& out
 }
 
 unsigned char SpanishConjugator::Accent(unsigned char vowel) const {
-    switch (vowel) {
-    case 'a':
-        return kAAcute;
-    case 'e':
-        return kEAcute;
-    case 'i':
-        return kIAcute;
-    case 'o':
-        return kOAcute;
-    case 'u':
-        return kUAcute;
-    default:
-        return vowel;
-    }
+    return WithAcute(vowel);
 }
 
 void SpanishConjugator::StemChange(int code, int tense, int person, TextBuffer& stem,

@@ -1,17 +1,11 @@
 #include "conjugation/it/ItalianConjugator.h"
 
+#include "conjugation/MacRoman.h"
 #include "conjugation/it/ItalianTables.h"
 
 namespace ov {
 
 namespace {
-
-// Mac OS Roman accented vowels.
-constexpr unsigned char kAAcute = 0x87;
-constexpr unsigned char kEAcute = 0x8E;
-constexpr unsigned char kIAcute = 0x92;
-constexpr unsigned char kOAcute = 0x97;
-constexpr unsigned char kUAcute = 0x9C;
 
 // The cells of codes 1 and 2: the persons whose stem carries the stress.
 bool StressedStemCell(int tense, int person) {
@@ -156,20 +150,7 @@ int ItalianConjugator::ConjugateFromModel(int tense, int person, TextBuffer& out
 }
 
 unsigned char ItalianConjugator::Accent(unsigned char vowel) const {
-    switch (vowel) {
-    case 'a':
-        return kAAcute;
-    case 'e':
-        return kEAcute;
-    case 'i':
-        return kIAcute;
-    case 'o':
-        return kOAcute;
-    case 'u':
-        return kUAcute;
-    default:
-        return vowel;
-    }
+    return WithAcute(vowel);
 }
 
 void ItalianConjugator::StemChange(int code, int tense, int person, TextBuffer& stem,

@@ -40,11 +40,11 @@ constexpr Label kImperativePersons[6] = {"(eu)", "(tu)", "(ele)", "(n√≥s)", "(v√
 constexpr std::string_view kLegend = "\nBr = brasileiro\n";
 
 // Internal (Mac OS Roman) bytes of the accented vowels.
-constexpr unsigned char kAAcute = 0x87;
-constexpr unsigned char kEAcute = 0x8E;
-constexpr unsigned char kIAcute = 0x92;
-constexpr unsigned char kOAcute = 0x97;
-constexpr unsigned char kUAcute = 0x9C;
+constexpr unsigned char kAAcute = WithAcute('a');
+constexpr unsigned char kEAcute = WithAcute('e');
+constexpr unsigned char kIAcute = WithAcute('i');
+constexpr unsigned char kOAcute = WithAcute('o');
+constexpr unsigned char kUAcute = WithAcute('u');
 
 bool InPersons(int person, std::initializer_list<int> persons) {
     for (int p : persons)
@@ -176,20 +176,7 @@ int PortugueseConjugator::ConjugateFromModel(int tense, int person, TextBuffer& 
 }
 
 unsigned char PortugueseConjugator::Accent(unsigned char vowel) const {
-    switch (vowel) {
-    case 'a':
-        return kAAcute;
-    case 'e':
-        return kEAcute;
-    case 'i':
-        return kIAcute;
-    case 'o':
-        return kOAcute;
-    case 'u':
-        return kUAcute;
-    default:
-        return vowel;
-    }
+    return WithAcute(vowel);
 }
 
 void PortugueseConjugator::StemChange(int code, int tense, int person, TextBuffer& stem,
